@@ -1,0 +1,116 @@
+#include "accounts/LoginWindow.h"
+
+#include "accounts/PasswordDigest.h"
+#include "app/DiaryContext.h"
+#include "forms/Forms.h"
+#include "runtime/Form.h"
+#include "store/Database.h"
+#include "store/DiaryDatabase.h"
+
+#include <QLineEdit>
+#include <QDir>
+#include <QLabel>
+
+namespace accounts {
+
+namespace {
+
+QString fieldText(store::Database& db, int recordSet, const QString& column)
+{
+    return db.field(recordSet, column).toString();
+}
+
+QLineEdit& box(const rt::Form& window, const QString& name)
+{
+    return window.control<QLineEdit>(name);
+}
+
+void onLoginWindowCreated(app::DiaryContext& diary)
+{
+    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    store::ensureDatabaseFile(diary.platform, diary.programFolder);
+    store::Database& db = diary.database(login);
+    if (!store::openDiaryDatabase(db, diary.programFolder)) {
+        // A damaged or foreign file: say so rather than refuse every password.
+        diary.platform.messageBox({QStringLiteral("无法打开日记文件：%1\n请检查该文件，或点击“退 出”。")
+                                       .arg(QDir::toNativeSeparators(store::diaryDatabasePath(diary.programFolder))),
+                                   QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
+        return;
+    }
+    diary.globals.loginRecordSet = db.query(QStringLiteral("select * from 用户 "));
+    const int users = diary.globals.loginRecordSet;
+    box(login, "用户名框").setText(fieldText(db, users, "用户名"));
+    box(login, "真实密码框").setText(fieldText(db, users, "密码"));
+    if (rt::Form* main = diary.mainWindow()) {
+        box(*main, "编辑框4").setText(fieldText(db, users, "密码"));
+        main->control<QLabel>("透明标签8").setText(box(login, "用户名框").text() + "日记本");
+    }
+}
+
+void onLoginPasswordChanged(app::DiaryContext& diary)
+{
+    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    box(login, "编辑框1").setText(digestPassword(box(login, "密码框").text()));
+    diary.globals.typedPasswordDigest = box(login, "编辑框1").text();
+}
+
+void attemptLogin(app::DiaryContext& diary)
+{
+    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    const bool ok = !box(login, "用户名框").text().isEmpty() && !box(login, "密码框").text().isEmpty() &&
+                    box(login, "编辑框1").text() == box(login, "真实密码框").text();
+    if (ok) {
+        login.destroyWindow();
+        return;
+    }
+    diary.platform.messageBox({QStringLiteral("密码错误，请重新输入"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
+    box(login, "密码框").setText(QString());
+}
+
+void onLoginExitButtonClicked(app::DiaryContext& diary)
+{
+    diary.window(QStringLiteral("LoginWindow"))->destroyWindow();
+    if (rt::Form* main = diary.mainWindow())
+        main->destroyWindow();
+}
+
+void onLoginWindowDestroying(app::DiaryContext& diary)
+{
+    const rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    rt::Form* main = diary.mainWindow();
+    if (main && box(login, "编辑框1").text() == box(login, "真实密码框").text())
+        main->show();
+}
+
+// The login gate: the main window shows only to the one who typed the password.
+void onMainWindowShown(app::DiaryContext& diary)
+{
+    rt::Form* main = diary.mainWindow();
+    if (box(*main, "编辑框4").text() != diary.globals.typedPasswordDigest.value_or(QString()))
+        main->destroyWindow();
+}
+
+}  // namespace
+
+void registerLoginHandlers(app::DiaryContext& diary)
+{
+    rt::Handlers& h = diary.handlers;
+    h.add("onLoginWindowCreated", [&diary] { onLoginWindowCreated(diary); });
+    h.add("onLoginPasswordChanged", [&diary] { onLoginPasswordChanged(diary); });
+    h.add("onLoginPasswordKeyDown", [&diary](const rt::EventArgs& args) {
+        if (args.key == 13)
+            attemptLogin(diary);
+    });
+    h.add("attemptLogin", [&diary] { attemptLogin(diary); });
+    h.add("onLoginExitButtonClicked", [&diary] { onLoginExitButtonClicked(diary); });
+    h.addCloseQuery("onLoginWindowCloseQuery", [] { return false; });
+    h.add("onLoginWindowDestroying", [&diary] { onLoginWindowDestroying(diary); });
+    h.add("onMainWindowShown", [&diary] { onMainWindowShown(diary); });
+}
+
+void runLoginWindow(app::DiaryContext& diary)
+{
+    diary.runModalWindow(diary.createWindow(forms::loginWindow()));
+}
+
+}  // namespace accounts

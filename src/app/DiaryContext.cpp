@@ -1,0 +1,79 @@
+#include "app/DiaryContext.h"
+
+#include "editor/HtmlEditor.h"
+#include "store/DatabaseObject.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace app {
+
+DiaryContext::DiaryContext(rt::Platform& platform, QString programFolder)
+    : platform(platform), programFolder(std::move(programFolder)), builder_(handlers)
+{
+    builder_.addFactory(rt::ControlKind::HtmlEditor, [&platform](const rt::ControlDef&, QWidget* parent) {
+        return new editor::HtmlEditor(platform, parent);
+    });
+    builder_.addFactory(rt::ControlKind::Database, [](const rt::ControlDef&, QWidget* parent) {
+        return new store::DatabaseObject(parent);
+    });
+}
+
+DiaryContext::~DiaryContext()
+{
+    for (const QPointer<rt::Form>& window : windows_)
+        delete window.data();
+}
+
+QString DiaryContext::programFile(const QString& name) const
+{
+    return programFolder + '/' + name;
+}
+
+rt::Form* DiaryContext::createWindow(const rt::WindowDef& definition)
+{
+    rt::Form* window = buildWindow(definition);
+    window->runCreated();
+    return window;
+}
+
+rt::Form* DiaryContext::createMainWindow(const rt::WindowDef& definition)
+{
+    mainWindow_ = buildWindow(definition);
+    mainWindow_->runCreated();
+    return mainWindow_;
+}
+
+rt::Form* DiaryContext::buildWindow(const rt::WindowDef& definition)
+{
+    rt::Form* window = builder_.build(definition);
+    windows_ << window;
+    // Every window opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(definition.size.width() / 2, definition.size.height() / 2));
+    }
+    return window;
+}
+
+void DiaryContext::runModalWindow(rt::Form* window)
+{
+    window->runModal();
+    windows_.removeAll(window);
+    window->deleteLater();
+}
+
+rt::Form* DiaryContext::window(const QString& name) const
+{
+    for (const QPointer<rt::Form>& window : windows_)
+        if (window && window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
+store::Database& DiaryContext::database(const rt::Form& window) const
+{
+    return window.control<store::DatabaseObject>(QStringLiteral("外部数据库1")).database;
+}
+
+}  // namespace app

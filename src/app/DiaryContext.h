@@ -1,0 +1,56 @@
+#pragma once
+
+// What every handler works with: the platform, the program folder, the
+// global state, the registered handlers and the windows that are open.
+
+#include "app/GlobalState.h"
+#include "runtime/FormBuilder.h"
+#include "runtime/Handlers.h"
+#include "runtime/Platform.h"
+
+#include <QPointer>
+
+namespace store {
+class Database;
+}
+
+namespace app {
+
+class DiaryContext {
+public:
+    DiaryContext(rt::Platform& platform, QString programFolder);
+    ~DiaryContext();
+
+    rt::Platform& platform;
+    const QString programFolder;  // without a trailing separator
+    GlobalState globals;
+    rt::Handlers handlers;
+
+    // programFolder joined with a file name.
+    QString programFile(const QString& name) const;
+
+    // Builds a window from its definition (hidden) and runs its created event.
+    rt::Form* createWindow(const rt::WindowDef& definition);
+    // The same for the start window, known as the main window before its
+    // created event runs.
+    rt::Form* createMainWindow(const rt::WindowDef& definition);
+    // Shows a window modally and waits until it is destroyed; then frees it.
+    void runModalWindow(rt::Form* window);
+
+    rt::Form* mainWindow() const { return mainWindow_; }
+    bool mainWindowAlive() const { return mainWindow_ && !mainWindow_->isDestroyed(); }
+    // The window of that name, if it has been created and not yet freed.
+    rt::Form* window(const QString& name) const;
+
+    // The database connection of a window (its `外部数据库1`).
+    store::Database& database(const rt::Form& window) const;
+
+private:
+    rt::Form* buildWindow(const rt::WindowDef& definition);
+
+    rt::FormBuilder builder_;
+    QPointer<rt::Form> mainWindow_;
+    QList<QPointer<rt::Form>> windows_;
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "app/ProgramMain.h"
+
+#include "accounts/LoginWindow.h"
+#include "app/DiaryContext.h"
+#include "app/Startup.h"
+#include "forms/Forms.h"
+#include "runtime/Form.h"
+
+#include <QApplication>
+
+namespace app {
+
+void registerAllHandlers(DiaryContext& diary)
+{
+    registerStartupHandlers(diary);
+    accounts::registerLoginHandlers(diary);
+}
+
+int programMain(rt::Platform& platform, const QString& programFolder)
+{
+    DiaryContext diary(platform, programFolder);
+    initGlobals(diary.globals);
+    registerAllHandlers(diary);
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QObject guard;
+        rt::Form* main = diary.createMainWindow(forms::mainWindow());
+        QObject::connect(main, &rt::Form::windowDestroyed, &guard, [] { QCoreApplication::quit(); });
+        if (diary.mainWindowAlive())
+            QApplication::exec();
+    }
+    releaseGlobals(diary.globals);
+    return 0;
+}
+
+}  // namespace app

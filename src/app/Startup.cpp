@@ -1,0 +1,44 @@
+#include "app/Startup.h"
+
+#include "accounts/LoginWindow.h"
+#include "app/DiaryContext.h"
+#include "app/TrayIcon.h"
+#include "runtime/Form.h"
+#include "runtime/controls/NonVisual.h"
+#include "store/DiaryDatabase.h"
+
+namespace app {
+
+namespace {
+
+void onMainWindowCreated(DiaryContext& diary)
+{
+    rt::Form& main = *diary.mainWindow();
+    // 1. Never shown before the login.
+    main.hide();
+    // 2. Anchored layout registration of the 23 controls goes here.
+    // 3, 4. The diary file, written from the template when missing, and the
+    // main window's connection; a failed open shows up in later queries.
+    store::ensureDatabaseFile(diary.platform, diary.programFolder);
+    store::openDiaryDatabase(diary.database(main), diary.programFolder);
+    // 5. The start-up skin from Skin.ini goes here.
+    // 6. The login window; it returns once it has been destroyed.
+    accounts::runLoginWindow(diary);
+    if (!diary.mainWindowAlive())
+        return;
+    // 7, 8. The entry form's default pictures and date text go here.
+    // 9. Music and Flash files are looked for beside the program first.
+    main.control<rt::FileDialogObject>("通用对话框1").startFolder = diary.programFolder;
+    main.control<rt::FileDialogObject>("通用对话框3").startFolder = diary.programFolder;
+    // 10. The tray icon.
+    showTrayIcon(main);
+}
+
+}  // namespace
+
+void registerStartupHandlers(DiaryContext& diary)
+{
+    diary.handlers.add("onMainWindowCreated", [&diary] { onMainWindowCreated(diary); });
+}
+
+}  // namespace app

@@ -1,0 +1,242 @@
+// The table commands: insert and delete columns and rows, merge and split
+// cells. They act on the cell holding the caret, or on the cells the
+// selection touches, of an editable table; anywhere else they do nothing.
+(function (surface) {
+  'use strict';
+
+  // Every slot of the table's grid points at the cell covering it, with the
+  // row and column where that cell starts.
+  function tableGrid(table) {
+    const rows = Array.from(table.rows);
+    const grid = rows.map(() => []);
+    const slots = new Map();
+    rows.forEach((row, r) => {
+      let c = 0;
+      for (const cell of row.cells) {
+        while (grid[r][c])
+          c++;
+        const height = Math.min(cell.rowSpan || rows.length - r, rows.length - r);
+        const slot = { cell, row: r, col: c, height, width: cell.colSpan };
+        slots.set(cell, slot);
+        for (let dr = 0; dr < height; dr++)
+          for (let dc = 0; dc < slot.width; dc++)
+            grid[r + dr][c + dc] = slot;
+        c += slot.width;
+      }
+    });
+    return { rows, grid, slots };
+  }
+
+  function distinctSlots(slotList) {
+    return Array.from(new Set(slotList.filter(Boolean)));
+  }
+
+  function setSpan(cell, name, count) {
+    if (count > 1)
+      cell.setAttribute(name, String(count));
+    else
+      cell.removeAttribute(name);
+  }
+
+  // A new empty cell dressed like `model` (width, alignment, style), spans aside.
+  function blankCellLike(model) {
+    const cell = model.cloneNode(false);
+    for (const name of ['id', 'rowspan', 'colspan'])
+      cell.removeAttribute(name);
+    cell.textContent = '\u00a0';
+    return cell;
+  }
+
+  function elementOf(node) {
+    return node && node.nodeType === Node.ELEMENT_NODE ? node : node && node.parentElement;
+  }
+
+  function isBlank(cell) {
+    return cell.textContent.replace(/[\s\u00a0]/g, '') === '' && !cell.querySelector('img,embed,object,table,hr');
+  }
+
+  function removeTableIfEmpty(table) {
+    if (!Array.from(table.rows).some((row) => row.cells.length > 0))
+      table.remove();
+  }
+
+  function placeCaretIn(cell) {
+    if (cell.isConnected)
+      document.getSelection().collapse(cell, 0);
+  }
+
+  // The table, the cell of the caret and every cell the selection touches.
+  function selectedCells() {
+    const selection = document.getSelection();
+    if (selection.rangeCount === 0)
+      return null;
+    const anchorElement = elementOf(selection.anchorNode);
+    const anchor = anchorElement && anchorElement.closest('td,th');
+    if (!anchor || !anchor.isContentEditable)
+      return null;
+    const table = anchor.closest('table');
+    const range = selection.getRangeAt(0);
+    const cells = Array.from(table.rows)
+      .flatMap((row) => Array.from(row.cells))
+      .filter((cell) => cell === anchor || (!range.collapsed && range.intersectsNode(cell)));
+    return { table, anchor, cells, ...tableGrid(table) };
+  }
+
+  function spanOf(target, first, size) {
+    const starts = target.cells.map((cell) => target.slots.get(cell)[first]);
+    const ends = target.cells.map((cell) => {
+      const slot = target.slots.get(cell);
+      return slot[first] + slot[size] - 1;
+    });
+    return [Math.min(...starts), Math.max(...ends)];
+  }
+
+  // A new column to the left of the caret's column.
+  function insertColumn(target) {
+    const col = target.slots.get(target.anchor).col;
+    const widened = new Set();
+    target.rows.forEach((row, r) => {
+      const slot = target.grid[r][col];
+      if (!slot)
+        return;
+      if (slot.col === col) {
+        if (slot.row === r) {
+          const cell = blankCellLike(slot.cell);
+          setSpan(cell, 'rowspan', slot.height);
+          row.insertBefore(cell, slot.cell);
+        }
+      } else if (!widened.has(slot)) {
+        widened.add(slot);
+        setSpan(slot.cell, 'colspan', slot.width + 1);
+      }
+    });
+  }
+
+  function deleteColumns(target) {
+    const [first, last] = spanOf(target, 'col', 'width');
+    for (const slot of distinctSlots(target.grid.flat())) {
+      const overlap = Math.min(slot.col + slot.width - 1, last) - Math.max(slot.col, first) + 1;
+      if (overlap <= 0)
+        continue;
+      if (overlap === slot.width)
+        slot.cell.remove();
+      else
+        setSpan(slot.cell, 'colspan', slot.width - overlap);
+    }
+    removeTableIfEmpty(target.table);
+  }
+
+  // A new row above the caret's row.
+  function insertRow(target) {
+    const r = target.slots.get(target.anchor).row;
+    const row = target.rows[r];
+    const newRow = row.cloneNode(false);
+    newRow.removeAttribute('id');
+    for (const slot of distinctSlots(target.grid[r])) {
+      if (slot.row === r) {
+        const cell = blankCellLike(slot.cell);
+        setSpan(cell, 'colspan', slot.width);
+        newRow.appendChild(cell);
+      } else {
+        setSpan(slot.cell, 'rowspan', slot.height + 1);
+      }
+    }
+    row.parentNode.insertBefore(newRow, row);
+  }
+
+  // The cell that starts in row r to the right of column col, if any.
+  function nextCellInRow(target, r, col) {
+    for (let c = col + 1; c < target.grid[r].length; c++) {
+      const slot = target.grid[r][c];
+      if (slot && slot.row === r)
+        return slot.cell;
+    }
+    return null;
+  }
+
+  function deleteRows(target) {
+    const [first, last] = spanOf(target, 'row', 'height');
+    for (const slot of distinctSlots(target.grid.flat())) {
+      const overlap = Math.min(slot.row + slot.height - 1, last) - Math.max(slot.row, first) + 1;
+      if (overlap <= 0 || overlap === slot.height)
+        continue;
+      setSpan(slot.cell, 'rowspan', slot.height - overlap);
+      if (slot.row >= first) {
+        // It starts in a deleted row and reaches below: it moves down to the first row kept.
+        const below = last + 1;
+        target.rows[below].insertBefore(slot.cell, nextCellInRow(target, below, slot.col + slot.width - 1));
+      }
+    }
+    for (let r = first; r <= last; r++)
+      target.rows[r].remove();
+    removeTableIfEmpty(target.table);
+  }
+
+  // Only cells that fill a rectangle exactly merge; the first keeps them all.
+  function mergeCells(target) {
+    if (target.cells.length < 2)
+      return;
+    const [top, bottom] = spanOf(target, 'row', 'height');
+    const [left, right] = spanOf(target, 'col', 'width');
+    const chosen = new Set(target.cells);
+    for (let r = top; r <= bottom; r++) {
+      for (let c = left; c <= right; c++) {
+        const slot = target.grid[r][c];
+        if (!slot || !chosen.has(slot.cell))
+          return;
+      }
+    }
+    const keeper = target.grid[top][left].cell;
+    for (const cell of target.cells) {
+      if (cell === keeper)
+        continue;
+      if (!isBlank(cell)) {
+        if (isBlank(keeper))
+          keeper.replaceChildren();
+        keeper.append(...cell.childNodes);
+      }
+      cell.remove();
+    }
+    setSpan(keeper, 'colspan', right - left + 1);
+    setSpan(keeper, 'rowspan', bottom - top + 1);
+    placeCaretIn(keeper);
+  }
+
+  // A spanning cell gives every slot it covers a cell of its own; a single
+  // cell becomes two side by side, and the cells above and below widen so
+  // the columns stay in line.
+  function splitCell(target) {
+    const cell = target.anchor;
+    const slot = target.slots.get(cell);
+    if (slot.width > 1 || slot.height > 1) {
+      setSpan(cell, 'colspan', 1);
+      setSpan(cell, 'rowspan', 1);
+      for (let r = slot.row; r < slot.row + slot.height; r++) {
+        const before = nextCellInRow(target, r, slot.col + slot.width - 1);
+        for (let c = slot.col; c < slot.col + slot.width; c++) {
+          if (r !== slot.row || c !== slot.col)
+            target.rows[r].insertBefore(blankCellLike(cell), before);
+        }
+      }
+    } else {
+      const widened = new Set([slot]);
+      for (const row of target.grid) {
+        const other = row[slot.col];
+        if (other && !widened.has(other)) {
+          widened.add(other);
+          setSpan(other.cell, 'colspan', other.width + 1);
+        }
+      }
+      cell.after(blankCellLike(cell));
+    }
+    placeCaretIn(cell);
+  }
+
+  const COMMANDS = { insertColumn, deleteColumns, insertRow, deleteRows, mergeCells, splitCell };
+
+  surface.tableCommand = function (name) {
+    const target = selectedCells();
+    if (target)
+      COMMANDS[name](target);
+  };
+})(globalThis.editorSurface ??= {});

@@ -1,0 +1,224 @@
+#include "forms/ControlTable.h"
+#include "forms/Forms.h"
+
+namespace forms {
+
+using K = rt::ControlKind;
+using E = rt::Event;
+
+namespace {
+
+const QColor FrameLineColor(143, 163, 184);
+const QColor FrameColor(247, 249, 244);
+
+QList<rt::ControlDef> mainControls()
+{
+    rt::ControlDef toolbar = control("工具条1", K::Toolbar, 358, 201, 616, 25);
+    toolbar.items = QStringList{"4:剪切", "5:复制", "6:粘贴", "-", "1:左对齐", "2:居中", "3:右对齐", "-",
+                                "7:加粗", "8:倾斜", "9:下划线", "10:字体颜色", "13:背景颜色", "19:字体大小",
+                                "21:字体设置", "-", "14:加入超连接", "12:插入图片", "16:插入音乐",
+                                "18:插入flash", "11:插入表格", "20:导出Word"};
+    toolbar.dropDownIndex = 20;
+
+    rt::ControlDef list = control("超级列表框1", K::ReportList, 167, 328, 190, 354);
+    list.items = QStringList{"序号:56", "标 题:85", "日 期:80"};
+
+    rt::ControlDef search = control("组合框3", K::ComboBox, 182, 217, 110, 20);
+    search.items = QStringList{"选择查询类别", "标题", "日期", "内容"};
+
+    rt::ControlDef leftPicture = control("图形按钮1", K::PictureButton, -91, 296, 275, 391);
+    leftPicture.picture = LeftPanelPicture;
+
+    rt::ControlDef calendarCaption = control("透明标签17", K::TransparentLabel, 145, 25, 24, 16, "日历");
+    calendarCaption.parent = "分组框2";
+
+    rt::ControlDef userName = control("透明标签8", K::TransparentLabel, 3, 376, 155, 32,
+                                      "砚\n舟\n日\n记\n本");
+
+    auto dialog = [](const QString& name, int left, int top, const QString& filter = {}) {
+        rt::ControlDef def = control(name, K::FileDialog, left, top, 26, 26);
+        def.filter = filter;
+        return def;
+    };
+
+    return {
+        control("通用对话框8", K::FontDialog, 400, 104, 26, 26),
+        dialog("通用对话框7", 136, 16),
+        hidden(control("编辑框4", K::EditBox, 120, 88, 16, 20)),
+        dialog("通用对话框6", 72, 304, "*.fdb|*.fdb"),
+        dialog("通用对话框5", 24, 304, "*.fdb|*.fdb"),
+        dialog("通用对话框4", 48, 264, "*.doc|*.doc"),
+        hidden(control("编辑框3", K::EditBox, 144, 64, 80, 20)),
+        coloured(control("超级按钮1", K::FlatButton, 182, 170, 35, 25, "新 建", "新建日记"), FrameColor),
+        control("最大化", K::FlatButton, 914, 7, 25, 20, "□", "最大化/最小化"),
+        hidden(control("颜色选择器1", K::ColorPicker, 64, 136, 80, 24)),
+        coloured(control("标签7", K::Label, -1, 0, 5, 690), FrameLineColor),
+        calendarCaption,
+        hand(control("透明标签5", K::TransparentLabel, 16, 426, 50, 20, "用户设置")),
+        hand(control("透明标签7", K::TransparentLabel, 88, 426, 50, 20, "皮肤设置")),
+        hand(control("透明标签14", K::TransparentLabel, 88, 464, 50, 20, "在线工具")),
+        hand(control("透明标签16", K::TransparentLabel, 16, 500, 50, 20, "官方论坛")),
+        hand(control("透明标签13", K::TransparentLabel, 87, 500, 50, 20, "关于日记")),
+        control("透明标签12", K::TransparentLabel, 34, 559, 72, 24, "作者：砚舟"),
+        control("透明标签9", K::TransparentLabel, 26, 584, 106, 24, "联系：yanzhou@diary.cn"),
+        hand(control("透明标签11", K::TransparentLabel, 30, 614, 88, 12, "www.yanzhou-diary.cn")),
+        hidden(control("背景皮肤框", K::EditBox, 40, 176, 80, 20)),
+        userName,
+        control("外部数据库2", K::Database, 16, 208, 26, 26),
+        hidden(control("底图方式框", K::EditBox, 48, 208, 80, 20)),
+        hand(control("透明标签4", K::TransparentLabel, 16, 464, 50, 20, "在线帮助")),
+        control("刷新按钮", K::FlatButton, 310, 219, 32, 22, "刷新", "显示全部日记"),
+        control("超级按钮7", K::FlatButton, 310, 242, 32, 22, "查询", "查询日记"),
+        control("查询编辑框", K::EditBox, 182, 244, 110, 20),
+        search,
+        control("日期框2", K::DatePicker, 182, 292, 110, 25),
+        control("分组框2", K::GroupBox, 168, 271, 190, 60),
+        control("分组框1", K::GroupBox, 168, 200, 190, 72),
+        coloured(control("标签11", K::Label, 3, 675, 157, 15), FrameLineColor),
+        control("外部数据库1", K::Database, 328, 72, 26, 26),
+        control("预览按钮", K::FlatButton, 829, 202, 58, 24, "浏览/编辑", "日记预览或编辑"),
+        control("修改按钮", K::FlatButton, 936, 202, 35, 24, "修 改", "修改后保存"),
+        control("保存按钮", K::FlatButton, 895, 202, 35, 24, "保 存", "添加新日记"),
+        control("透明标签3", K::TransparentLabel, 795, 164, 38, 30),
+        control("透明标签2", K::TransparentLabel, 895, 166, 35, 30),
+        coloured(control("图片框2", K::PictureBox, 795, 164, 38, 30), FrameColor),
+        coloured(control("图片框1", K::PictureBox, 895, 164, 35, 30), FrameColor),
+        control("日期框1", K::DatePicker, 635, 168, 106, 25),
+        control("透明标签10", K::TransparentLabel, 852, 174, 32, 12, "心情："),
+        control("透明标签15", K::TransparentLabel, 754, 174, 32, 12, "天气："),
+        hidden(control("日期框", K::EditBox, 488, 66, 86, 20)),
+        control("透明标签6", K::TransparentLabel, 596, 174, 32, 12, "日期："),
+        control("标题框", K::EditBox, 424, 168, 160, 25),
+        control("透明标签1", K::TransparentLabel, 384, 174, 32, 12, "标题："),
+        coloured(control("超级按钮3", K::FlatButton, 297, 170, 35, 25, "删 除", "删除日记"), FrameColor),
+        coloured(control("超级按钮2", K::FlatButton, 238, 170, 35, 25, "打 印", "日记打印"), FrameColor),
+        list,
+        coloured(control("标签4", K::Label, 355, 200, 8, 482), FrameColor),
+        toolbar,
+        control("关闭", K::FlatButton, 948, 6, 25, 20, "×", "关闭日记"),
+        control("最小化", K::FlatButton, 880, 6, 25, 20, "-", "最小化"),
+        hidden(control("超级编辑框1", K::RichEditBox, 516, 37, 392, 100)),
+        dialog("通用对话框3", 392, 64, "*.swf|*.swf"),
+        hidden(control("编辑框2", K::EditBox, 528, 246, 80, 20)),
+        hidden(control("flash2", K::EditBox, 424, 256, 80, 20,
+                       "\"; width=\"300\" height=\"200\" quality=\"high\" wmode=\"transparent\" "
+                       "align=\"right\" style=\"position: absolute; left:0; top:0\">")),
+        dialog("通用对话框2", 304, 100),
+        hidden(control("编辑框1", K::EditBox, 432, 248, 80, 20)),
+        dialog("通用对话框1", 264, 82, "*.mp3|*.mp3|所有文件|*.*"),
+        hidden(control("flash1", K::EditBox, 414, 257, 80, 20, "<embed src=\"")),
+        hidden(control("flash插入", K::EditBox, 392, 240, 80, 20)),
+        control("网页编辑框1", K::HtmlEditor, 353, 212, 621, 470),
+        coloured(control("标签3", K::Label, 160, 152, 819, 536), FrameColor),
+        control("超文本浏览框1", K::WebView, 0, 656, 300, 60),
+        control("标签10", K::Label, 0, 374, 168, 288),
+        leftPicture,
+        coloured(control("标签9", K::Label, -2, 0, 979, 5), FrameLineColor),
+        coloured(control("标签8", K::Label, 976, 0, 5, 690), FrameLineColor),
+    };
+}
+
+QList<rt::MenuDef> mainMenus()
+{
+    return {
+        {"菜单",
+         {item("插入表格", "onInsertTableCommand"), item("插入列", "onInsertColumnCommand"),
+          item("删除列", "onDeleteColumnCommand"), item("拆分单元格", "onSplitCellCommand"),
+          item("合并单元格", "onMergeCellsCommand"), item("插入行", "onInsertRowCommand"),
+          item("删除行", "onDeleteRowCommand")}},
+        {"表情",
+         {item("发呆", "onMoodDazedCommand"), item("小哭", "onMoodSobCommand"), item("大哭", "onMoodWailCommand"),
+          item("愤怒", "onMoodAngryCommand"), item("高兴", "onMoodHappyCommand"),
+          item("害怕", "onMoodScaredCommand"), item("害羞", "onMoodShyCommand"),
+          item("痛苦", "onMoodPainedCommand"), item("冤枉", "onMoodWrongedCommand"),
+          item("爱情1", "onMoodLove1Command"), item("爱情2", "onMoodLove2Command")}},
+        {"天气",
+         {item("晴", "onWeatherSunnyCommand"), item("阴", "onWeatherOvercastCommand"),
+          item("多云", "onWeatherCloudyCommand"), item("雨", "onWeatherRainCommand"),
+          item("雪", "onWeatherSnowCommand")}},
+        {"鼠标右键",
+         {item("剪切", "onCutCommand"), item("复制", "onCopyCommand"), item("粘贴", "onPasteCommand"),
+          item("全选", "onSelectAllCommand"), item("查找", "onFindCommand"),
+          item("插入超链接", "onInsertLinkCommand"), item("删除超链接", "onRemoveLinkCommand"), item("-"),
+          item("文本颜色", "onTextColorCommand"), item("文本大小", "onTextSizeCommand"),
+          item("粗体", "onBoldCommand"), item("斜体", "onItalicCommand"),
+          item("文本背景", "onTextBackgroundCommand"), item("-"), item("左对齐", "onAlignLeftCommand"),
+          item("右对齐", "onAlignRightCommand"), item("居中对齐", "onAlignCenterCommand")}},
+        {"砚舟日记设置",
+         {item("隐藏", "onHideWindowCommand"), item("打开", "onOpenWindowCommand"),
+          item("用户设置", "onUserSettingsCommand"), item("皮肤设置", "onSkinSettingsCommand"), item("-"),
+          item("导出数据(备份)", "onExportDataCommand"), item("导入数据(恢复)", "onImportDataCommand"), item("-"),
+          item("还原(前次使用时)", "onRestorePreviousCommand"), item("-"), item("在线求助", "onAskForHelpCommand"),
+          item("砚舟官方网", "onHomePageCommand"), item("关注更新", "onFollowUpdatesCommand"),
+          item("退出", "onExitCommand")}},
+        {"在线工具",
+         {rt::MenuItemDef{"搜索引擎",
+                          {},
+                          {item("百度", "onBaiduCommand"), item("google", "onGoogleCommand"),
+                           item("搜狗", "onSogouCommand")}},
+          item("网址导航", "onWebDirectoryCommand"), item("在线翻译", "onTranslateCommand")}},
+    };
+}
+
+QList<rt::Binding> mainBindings()
+{
+    return {
+        {{}, E::Created, "onMainWindowCreated"},
+        {{}, E::Shown, "onMainWindowShown"},
+        {{}, E::Moved, "onMainWindowMoved"},
+        {{}, E::Resized, "onMainWindowResized"},
+        {{}, E::Tray, "onTrayIconEvent"},
+        {{}, E::Destroying, "onMainWindowDestroying"},
+        {"超级按钮1", E::Clicked, "onNewButtonClicked"},
+        {"最大化", E::Clicked, "onMaximizeButtonClicked"},
+        {"透明标签5", E::Pressed, "onUserSettingsLabelPressed"},
+        {"透明标签7", E::Pressed, "onSkinSettingsLabelPressed"},
+        {"透明标签14", E::Pressed, "onOnlineToolsLabelPressed"},
+        {"透明标签16", E::Pressed, "onForumLabelPressed"},
+        {"透明标签13", E::Pressed, "onAboutLabelPressed"},
+        {"透明标签11", E::Pressed, "onHomePageLabelPressed"},
+        {"透明标签4", E::Pressed, "onOnlineHelpLabelPressed"},
+        {"刷新按钮", E::Clicked, "refreshEntryList"},
+        {"超级按钮7", E::Clicked, "searchEntries"},
+        {"日期框2", E::DateChanged, "onSearchDateChanged"},
+        {"预览按钮", E::Clicked, "onPreviewButtonClicked"},
+        {"修改按钮", E::Clicked, "onModifyButtonClicked"},
+        {"保存按钮", E::Clicked, "onSaveButtonClicked"},
+        {"透明标签3", E::Pressed, "onWeatherPicturePressed"},
+        {"透明标签2", E::Pressed, "onMoodPicturePressed"},
+        {"日期框1", E::DateChanged, "onEntryDateChanged"},
+        {"超级按钮3", E::Clicked, "onDeleteButtonClicked"},
+        {"超级按钮2", E::Clicked, "onPrintButtonClicked"},
+        {"超级列表框1", E::ItemSelected, "onEntryListItemSelected"},
+        {"超级列表框1", E::DoubleClicked, "onEntryListDoubleClicked"},
+        {"超级列表框1", E::HeaderClicked, "onEntryListHeaderClicked"},
+        {"工具条1", E::ToolbarButton, "onToolbarButtonClicked"},
+        {"工具条1", E::ToolbarDropDown, "onToolbarDropDown"},
+        {"关闭", E::Clicked, "onCloseButtonClicked"},
+        {"最小化", E::Clicked, "onMinimizeButtonClicked"},
+        {"编辑框1", E::Changed, "onMusicPathChanged"},
+        {"网页编辑框1", E::MouseMoved, "onEditorMouseMoved"},
+        {"网页编辑框1", E::RightButtonPressed, "onEditorRightButtonPressed"},
+        {"超文本浏览框1", E::WebPanelEvent, "onWebPanelEvent"},
+    };
+}
+
+}  // namespace
+
+rt::WindowDef mainWindow()
+{
+    rt::WindowDef def;
+    def.name = "MainWindow";
+    def.caption = "砚舟日记本v2010 0822";
+    def.size = QSize(980, 688);
+    def.frameless = true;
+    def.backgroundPicture = DefaultBackgroundPicture;
+    def.pictureMode = rt::PictureMode::Stretch;
+    def.icon = TrayIconPicture;
+    def.controls = mainControls();
+    def.menus = mainMenus();
+    def.bindings = mainBindings();
+    return def;
+}
+
+}  // namespace forms

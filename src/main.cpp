@@ -1,0 +1,20 @@
+#include "app/ProgramMain.h"
+#include "runtime/QtPlatform.h"
+
+#include <QApplication>
+
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    // The web engine refuses to start as root unless its sandbox is off.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The FFmpeg backend crashes without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    rt::QtPlatform platform;
+    return app::programMain(platform, QCoreApplication::applicationDirPath());
+}

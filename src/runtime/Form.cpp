@@ -1,0 +1,166 @@
+#include "runtime/Form.h"
+
+#include "runtime/Platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QPainter>
+
+namespace rt {
+
+Form::Form(const WindowDef& definition, const Handlers& handlers)
+    : definition_(definition), handlers_(handlers)
+{
+    setObjectName(definition.name);
+}
+
+Form::~Form()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+QMenu& Form::menu(const QString& name) const
+{
+    QMenu* found = menus_.value(name);
+    if (!found)
+        throw std::logic_error("no menu " + name.toStdString() + " in " + definition_.name.toStdString());
+    return *found;
+}
+
+void Form::popupMenu(Platform& platform, const QString& name)
+{
+    QAction* chosen = platform.popupMenu(&menu(name));
+    const QString handler = menuHandlers_.value(chosen);
+    if (handlers_.has(handler))
+        handlers_.get(handler)({});
+}
+
+void Form::selectMenuItem(const QString& menuName, const QString& caption)
+{
+    std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
+        for (QAction* action : in->actions()) {
+            if (action->menu()) {
+                if (QAction* inner = find(action->menu()))
+                    return inner;
+            } else if (action->text() == caption) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    QAction* action = find(&menu(menuName));
+    if (!action)
+        throw std::logic_error("no item " + caption.toStdString() + " in menu " + menuName.toStdString());
+    const QString handler = menuHandlers_.value(action);
+    if (handlers_.has(handler))
+        handlers_.get(handler)({});
+}
+
+QString Form::handlerFor(const QString& source, Event event) const
+{
+    for (const Binding& binding : definition_.bindings)
+        if (binding.source == source && binding.event == event)
+            return binding.handler;
+    return {};
+}
+
+void Form::fire(const QString& source, Event event, const EventArgs& args)
+{
+    const QString handler = handlerFor(source, event);
+    if (handlers_.has(handler))
+        handlers_.get(handler)(args);
+}
+
+void Form::runCreated()
+{
+    fire({}, Event::Created);
+}
+
+void Form::destroyWindow()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    fire({}, Event::Destroying);
+    hide();
+    if (modalLoop_)
+        modalLoop_->quit();
+    emit windowDestroyed();
+}
+
+void Form::runModal()
+{
+    if (destroyed_)
+        return;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (!destroyed_)
+        loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void Form::setBackgroundPicture(const QPixmap& picture, PictureMode mode)
+{
+    background_ = picture;
+    pictureMode_ = mode;
+    update();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        fire({}, Event::Shown);
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    fire({}, Event::Moved);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fire({}, Event::Resized);
+}
+
+// The system's close command: a window with a may-close handler asks it;
+// any other window is destroyed.
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    const QString query = handlerFor({}, Event::CloseQuery);
+    if (handlers_.has(query) && !handlers_.getCloseQuery(query)())
+        return;
+    destroyWindow();
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    if (background_.isNull())
+        return;
+    QPainter painter(this);
+    switch (pictureMode_) {
+    case PictureMode::TopLeft:
+        painter.drawPixmap(0, 0, background_);
+        break;
+    case PictureMode::Tile:
+        painter.drawTiledPixmap(rect(), background_);
+        break;
+    case PictureMode::Center:
+        painter.drawPixmap((width() - background_.width()) / 2, (height() - background_.height()) / 2,
+                           background_);
+        break;
+    case PictureMode::Stretch:
+        painter.drawPixmap(rect(), background_);
+        break;
+    }
+}
+
+}  // namespace rt

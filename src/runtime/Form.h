@@ -1,0 +1,87 @@
+#pragma once
+
+// A window built from its definition. Handlers reach its controls by name
+// through typed accessors, so a misspelt name or a wrong kind fails loudly.
+
+#include "runtime/FormDef.h"
+#include "runtime/Handlers.h"
+
+#include <QMap>
+#include <QPixmap>
+#include <QWidget>
+
+#include <stdexcept>
+
+class QEventLoop;
+class QMenu;
+class QAction;
+
+namespace rt {
+
+class Platform;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const WindowDef& definition, const Handlers& handlers);
+    ~Form() override;
+
+    const WindowDef& definition() const { return definition_; }
+
+    template <class T>
+    T& control(const QString& name) const
+    {
+        QObject* found = findChild<QObject*>(name);
+        T* typed = qobject_cast<T*>(found);
+        if (!typed)
+            throw std::logic_error((found ? "wrong kind of control " : "no control ") +
+                                   name.toStdString() + " in " + definition_.name.toStdString());
+        return *typed;
+    }
+
+    QMenu& menu(const QString& name) const;
+    // Pops the menu up at the mouse cursor and runs the chosen item's handler.
+    void popupMenu(Platform& platform, const QString& name);
+    // Runs the handler bound to a menu item, as a selection of it would.
+    void selectMenuItem(const QString& menuName, const QString& caption);
+
+    // Runs the handler bound to (source, event), if any.
+    void fire(const QString& source, Event event, const EventArgs& args = {});
+
+    // The window's life: created once, destroyed once. Destroying runs the
+    // about-to-be-destroyed handler, hides the window and ends a modal wait.
+    void runCreated();
+    void destroyWindow();
+    bool isDestroyed() const { return destroyed_; }
+    // Shows the window and waits until it is destroyed.
+    void runModal();
+
+    void setBackgroundPicture(const QPixmap& picture, PictureMode mode);
+    PictureMode pictureMode() const { return pictureMode_; }
+    const QPixmap& backgroundPicture() const { return background_; }
+
+signals:
+    void windowDestroyed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class FormBuilder;
+    QString handlerFor(const QString& source, Event event) const;
+
+    WindowDef definition_;
+    const Handlers& handlers_;
+    QMap<QString, QMenu*> menus_;
+    QMap<QAction*, QString> menuHandlers_;
+    QPixmap background_;
+    PictureMode pictureMode_ = PictureMode::Stretch;
+    bool destroyed_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace rt

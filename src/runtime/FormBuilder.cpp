@@ -1,0 +1,302 @@
+#include "runtime/FormBuilder.h"
+
+#include "runtime/SignalRelay.h"
+#include "runtime/controls/DatePicker.h"
+#include "runtime/controls/NonVisual.h"
+#include "runtime/controls/PictureBox.h"
+#include "runtime/controls/ReportList.h"
+#include "runtime/controls/RichEditBox.h"
+#include "runtime/controls/Toolbar.h"
+#include "runtime/controls/TransparentLabel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QWebEngineView>
+
+namespace rt {
+
+bool isNonVisual(ControlKind kind)
+{
+    return kind == ControlKind::FileDialog || kind == ControlKind::FontDialog ||
+           kind == ControlKind::Printer || kind == ControlKind::Database;
+}
+
+namespace {
+
+// Turns key presses of one control into its KeyDown event; Enter is 13.
+class KeyRelay : public QObject {
+public:
+    KeyRelay(Form& form, QString source) : QObject(&form), form_(form), source_(std::move(source)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            EventArgs args;
+            args.key = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ? 13 : key->key();
+            args.shift = int(key->modifiers());
+            form_.fire(source_, Event::KeyDown, args);
+        }
+        return false;
+    }
+
+private:
+    Form& form_;
+    QString source_;
+};
+
+QWidget* makeVisual(const ControlDef& def, QWidget* parent)
+{
+    switch (def.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(def.text, parent);
+        label->setWordWrap(true);
+        return label;
+    }
+    case ControlKind::TransparentLabel:
+        return new TransparentLabel(parent);
+    case ControlKind::FlatButton: {
+        auto* button = new QPushButton(def.text, parent);
+        button->setFlat(true);
+        return button;
+    }
+    case ControlKind::Button:
+        return new QPushButton(def.text, parent);
+    case ControlKind::PictureButton: {
+        auto* button = new QPushButton(parent);
+        button->setFlat(true);
+        button->setIcon(QIcon(def.picture));
+        button->setIconSize(def.geometry.size());
+        return button;
+    }
+    case ControlKind::EditBox:
+        return new QLineEdit(def.text, parent);
+    case ControlKind::PasswordBox: {
+        auto* edit = new QLineEdit(def.text, parent);
+        edit->setEchoMode(QLineEdit::Password);
+        return edit;
+    }
+    case ControlKind::RichEditBox:
+        return new RichEditBox(parent);
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(def.items);
+        return combo;
+    }
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    case ControlKind::DatePicker:
+        return new DatePicker(parent);
+    case ControlKind::ReportList: {
+        auto* list = new ReportList(parent);
+        list->setColumns(def.items);
+        return list;
+    }
+    case ControlKind::Toolbar: {
+        auto* toolbar = new Toolbar(parent);
+        toolbar->setButtons(def.items, def.dropDownIndex);
+        return toolbar;
+    }
+    case ControlKind::PictureBox:
+        return new PictureBox(parent);
+    case ControlKind::ColorPicker:
+        return new QWidget(parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(def.text, parent);
+    case ControlKind::WebView:
+        return new QWebEngineView(parent);
+    default:
+        return new QWidget(parent);
+    }
+}
+
+void applyLook(const ControlDef& def, QWidget& widget)
+{
+    widget.setGeometry(def.geometry);
+    if (!def.tooltip.isEmpty())
+        widget.setToolTip(def.tooltip);
+    if (auto* label = qobject_cast<QLabel*>(&widget))
+        label->setText(def.text);
+    if (def.handCursor)
+        widget.setCursor(Qt::PointingHandCursor);
+    if (!def.fontFamily.isEmpty() || def.fontPixelSize || def.bold) {
+        QFont font = widget.font();
+        if (!def.fontFamily.isEmpty())
+            font.setFamilies({def.fontFamily, font.family()});
+        if (def.fontPixelSize)
+            font.setPixelSize(def.fontPixelSize);
+        font.setBold(def.bold);
+        widget.setFont(font);
+    }
+    if (def.background.isValid() || def.foreground.isValid()) {
+        QPalette palette = widget.palette();
+        if (def.background.isValid()) {
+            palette.setColor(QPalette::Window, def.background);
+            palette.setColor(QPalette::Button, def.background);
+            widget.setAutoFillBackground(true);
+        }
+        if (def.foreground.isValid()) {
+            palette.setColor(QPalette::WindowText, def.foreground);
+            palette.setColor(QPalette::ButtonText, def.foreground);
+        }
+        widget.setPalette(palette);
+    }
+    widget.setVisible(def.visible);
+}
+
+}  // namespace
+
+QObject* FormBuilder::makeControl(const ControlDef& def, QWidget* parent) const
+{
+    QObject* made = nullptr;
+    if (auto factory = factories_.find(def.kind); factory != factories_.end())
+        made = factory->second(def, parent);
+    else if (def.kind == ControlKind::FileDialog) {
+        auto* dialog = new FileDialogObject(parent);
+        dialog->filter = def.filter;
+        made = dialog;
+    } else if (def.kind == ControlKind::FontDialog)
+        made = new FontDialogObject(parent);
+    else if (isNonVisual(def.kind))
+        made = new PrinterObject(parent);
+    else
+        made = makeVisual(def, parent);
+    made->setObjectName(def.name);
+    if (auto* widget = qobject_cast<QWidget*>(made); widget && !isNonVisual(def.kind))
+        applyLook(def, *widget);
+    return made;
+}
+
+Form* FormBuilder::build(const WindowDef& definition) const
+{
+    auto* form = new Form(definition, handlers_);
+    form->setWindowTitle(definition.caption);
+    form->resize(definition.size);
+    if (definition.frameless)
+        form->setWindowFlag(Qt::FramelessWindowHint);
+    if (!definition.icon.isEmpty())
+        form->setWindowIcon(QIcon(definition.icon));
+    if (definition.background.isValid()) {
+        QPalette palette = form->palette();
+        palette.setColor(QPalette::Window, definition.background);
+        form->setPalette(palette);
+        form->setAutoFillBackground(true);
+    }
+    if (!definition.backgroundPicture.isEmpty())
+        form->setBackgroundPicture(QPixmap(definition.backgroundPicture), definition.pictureMode);
+
+    // Earlier controls lie over later ones: create from the last, so each new
+    // one is stacked above those before it.
+    for (auto def = definition.controls.crbegin(); def != definition.controls.crend(); ++def) {
+        QWidget* parent = def->parent.isEmpty() ? form : &form->control<QWidget>(def->parent);
+        makeControl(*def, parent);
+    }
+    buildMenus(*form);
+    bindControls(*form);
+    return form;
+}
+
+void FormBuilder::buildMenus(Form& form) const
+{
+    std::function<void(QMenu*, const QList<MenuItemDef>&)> fill = [&](QMenu* menu,
+                                                                      const QList<MenuItemDef>& items) {
+        for (const MenuItemDef& item : items) {
+            if (item.caption == QLatin1String("-")) {
+                menu->addSeparator();
+            } else if (!item.children.isEmpty()) {
+                fill(menu->addMenu(item.caption), item.children);
+            } else {
+                QAction* action = menu->addAction(item.caption);
+                if (!item.handler.isEmpty())
+                    form.menuHandlers_[action] = item.handler;
+            }
+        }
+    };
+    for (const MenuDef& def : form.definition().menus) {
+        auto* menu = new QMenu(def.name, &form);
+        menu->setObjectName(def.name);
+        fill(menu, def.items);
+        form.menus_[def.name] = menu;
+    }
+}
+
+// Connects each control binding to the control's own signal.
+void FormBuilder::bindControls(Form& form) const
+{
+    for (const Binding& binding : form.definition().bindings) {
+        if (binding.source.isEmpty() || !handlers_.has(binding.handler))
+            continue;  // window events are raised by the form itself
+        QObject& source = form.control<QObject>(binding.source);
+        const QString name = binding.source;
+        Form* target = &form;
+        auto fire = [target, name, event = binding.event] { target->fire(name, event); };
+        switch (binding.event) {
+        case Event::Clicked:
+            QObject::connect(&form.control<QAbstractButton>(name), &QAbstractButton::clicked, target, fire);
+            break;
+        case Event::Pressed:
+            QObject::connect(&form.control<TransparentLabel>(name), &TransparentLabel::pressed, target, fire);
+            break;
+        case Event::Changed:
+            QObject::connect(&form.control<QLineEdit>(name), &QLineEdit::textChanged, target, fire);
+            break;
+        case Event::KeyDown:
+            source.installEventFilter(new KeyRelay(form, name));
+            break;
+        case Event::DateChanged:
+            QObject::connect(&form.control<DatePicker>(name), &DatePicker::datePicked, target, fire);
+            break;
+        case Event::ItemSelected:
+            QObject::connect(&form.control<ReportList>(name), &ReportList::rowChosen, target, fire);
+            break;
+        case Event::DoubleClicked:
+            QObject::connect(&form.control<ReportList>(name), &QTreeWidget::itemDoubleClicked, target, fire);
+            break;
+        case Event::HeaderClicked:
+            QObject::connect(&form.control<ReportList>(name), &ReportList::headerClicked, target,
+                             [target, name](int column) {
+                                 EventArgs args;
+                                 args.index = column;
+                                 target->fire(name, Event::HeaderClicked, args);
+                             });
+            break;
+        case Event::ToolbarButton:
+            QObject::connect(&form.control<Toolbar>(name), &Toolbar::buttonClicked, target, [target, name](int index) {
+                EventArgs args;
+                args.index = index;
+                target->fire(name, Event::ToolbarButton, args);
+            });
+            break;
+        case Event::ToolbarDropDown:
+            QObject::connect(&form.control<Toolbar>(name), &Toolbar::dropDownPressed, target, fire);
+            break;
+        case Event::MouseMoved:
+        case Event::RightButtonPressed:
+        case Event::WebPanelEvent: {
+            // Controls from factories raise these as argument-less signals.
+            const char* signal = binding.event == Event::MouseMoved           ? "mouseMoved()"
+                                 : binding.event == Event::RightButtonPressed ? "rightButtonPressed()"
+                                                                              : "webPanelEvent()";
+            const int index = source.metaObject()->indexOfSignal(signal);
+            if (index < 0)
+                throw std::logic_error(name.toStdString() + " raises no " + signal);
+            auto* relay = new SignalRelay(target, fire);
+            QObject::connect(&source, source.metaObject()->method(index), relay,
+                             relay->metaObject()->method(relay->metaObject()->indexOfSlot("relay()")));
+            break;
+        }
+        default:
+            throw std::logic_error("event cannot be bound to a control: " + name.toStdString());
+        }
+    }
+}
+
+}  // namespace rt

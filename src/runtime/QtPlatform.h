@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/Platform.h"
+
+#include <memory>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+namespace rt {
+
+// The real platform: Qt dialogs, the system clipboard, files on disk,
+// CUPS printers, GStreamer music and the desktop's web browser.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    MsgResult messageBox(const MessageBoxRequest& request) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> fontDialog() override;
+    std::optional<QColor> colorDialog() override;
+    std::optional<QString> hyperlinkDialog(const QString& initialUrl) override;
+    void findDialog(const std::function<bool(const FindQuery&)>& find) override;
+    QAction* popupMenu(QMenu* menu) override;
+
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+
+    bool fileExists(const QString& path) override;
+    std::optional<QByteArray> readFile(const QString& path) override;
+    bool writeFileWhole(const QString& path, const QByteArray& bytes) override;
+    bool copyFileWhole(const QString& from, const QString& to) override;
+
+    QString iniRead(const QString& path, const QString& section, const QString& key,
+                    const QString& fallback) override;
+    bool iniWrite(const QString& path, const QString& section, const QString& key, const QString& value) override;
+
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
+    bool printText(const QString& printerName, const QString& text) override;
+
+    void playMusic(const QString& path, int loops) override;
+    void openUrl(const QString& url) override;
+    QSize screenSize() override;
+    qint64 tickCount() override;
+
+private:
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> audio_;
+};
+
+// "desc|pattern|desc|pattern" as a Qt file dialog filter.
+QString qtFileFilter(const QString& filter);
+
+}  // namespace rt

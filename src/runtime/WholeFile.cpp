@@ -1,0 +1,34 @@
+#include "runtime/WholeFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace rt {
+
+bool writeFileWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool copyFileWhole(const QString& from, const QString& to)
+{
+    const std::optional<QByteArray> bytes = readWholeFile(from);
+    return bytes && writeFileWhole(to, *bytes);
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+}  // namespace rt

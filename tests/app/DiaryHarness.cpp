@@ -1,0 +1,50 @@
+#include "DiaryHarness.h"
+
+#include "runtime/Form.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+DiaryHarness::DiaryHarness() = default;
+
+namespace {
+
+// Polls for a shown top-level window of that name, then acts once. The
+// action runs from the event loop, as a person's input would.
+void whenShown(const QString& name, std::function<void(rt::Form&)> action)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action = std::move(action)] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* form = qobject_cast<rt::Form*>(widget);
+            if (form && form->objectName() == name && form->isVisible() && !form->isDestroyed()) {
+                timer->stop();
+                timer->deleteLater();
+                action(*form);
+                return;
+            }
+        }
+    });
+    timer->start(5);
+}
+
+}  // namespace
+
+void DiaryHarness::whenLoginShows(std::function<void(rt::Form&)> action)
+{
+    whenShown(QStringLiteral("LoginWindow"), std::move(action));
+}
+
+void DiaryHarness::whenMainShows(std::function<void(rt::Form&)> action)
+{
+    whenShown(QStringLiteral("MainWindow"), std::move(action));
+}
+
+void DiaryHarness::typePasswordAndEnter(rt::Form& login, const QString& password)
+{
+    QLineEdit& box = login.control<QLineEdit>(QStringLiteral("密码框"));
+    QTest::keyClicks(&box, password);
+    QTest::keyClick(&box, Qt::Key_Return);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Runs the real program in a temporary program folder with the scripted
+// platform, and acts on its windows as a person would, while modal loops run.
+
+#include "ScriptedPlatform.h"
+
+#include "app/DiaryContext.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace rt {
+class Form;
+}
+
+class DiaryHarness {
+public:
+    DiaryHarness();
+
+    QString folder() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+    // Runs `action` on the login window as soon as it shows; returns at once.
+    void whenLoginShows(std::function<void(rt::Form& login)> action);
+    // Runs `action` once the main window is shown and the start-up is done.
+    void whenMainShows(std::function<void(rt::Form& main)> action);
+
+    // Types a password into the login window and presses Enter.
+    static void typePasswordAndEnter(rt::Form& login, const QString& password);
+
+    ScriptedPlatform platform;
+
+private:
+    QTemporaryDir dir_;
+};

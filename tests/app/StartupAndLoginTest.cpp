@@ -1,0 +1,182 @@
+#include "DiaryHarness.h"
+
+#include "accounts/LoginWindow.h"
+#include "accounts/PasswordDigest.h"
+#include "app/ProgramMain.h"
+#include "forms/Forms.h"
+#include "runtime/Form.h"
+#include "runtime/WholeFile.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString WrongPassword = QStringLiteral("密码错误，请重新输入");
+
+TEST(PasswordDigest, IsMd5OfTheGbkBytesInLowercaseHex)
+{
+    const struct {
+        QString text;
+        QString digest;
+    } cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"8", "c9f0f895fb98ab9159f51fd0297e236d"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"Abc ", "5af59ec5ad07945e0ad8f611e61326ac"},
+        {"中文密码", "cab54837b8cb3345b7d7bd03e904d1c8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(accounts::digestPassword(c.text), c.digest) << c.text.toStdString();
+}
+
+// The whole program run through programMain: what the login window shows,
+// what the main window looks like after the right password, and the exit code.
+TEST(Startup, FirstStartWritesTheDiaryAndTheRightPasswordShowsTheMainWindow)
+{
+    DiaryHarness diary;
+    bool fileBeforeLogin = false;
+    QString userName;
+    QString panelCaption;
+    QSize mainSize;
+    bool frameless = false;
+    bool trayIcon = false;
+    diary.whenLoginShows([&](rt::Form& login) {
+        fileBeforeLogin = QFileInfo::exists(diary.file("rj.fdb"));
+        userName = login.control<QLineEdit>("用户名框").text();
+        DiaryHarness::typePasswordAndEnter(login, "8");
+    });
+    diary.whenMainShows([&](rt::Form& main) {
+        mainSize = main.size();
+        frameless = main.windowFlags().testFlag(Qt::FramelessWindowHint);
+        panelCaption = main.control<QLabel>("透明标签8").text();
+        trayIcon = main.findChild<QSystemTrayIcon*>() != nullptr;
+        main.close();  // the system's close command, Alt+F4
+    });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    EXPECT_TRUE(fileBeforeLogin);
+    EXPECT_EQ(userName, "砚舟");
+    EXPECT_EQ(panelCaption, "砚舟日记本");
+    EXPECT_EQ(mainSize, QSize(980, 688));
+    EXPECT_TRUE(frameless);
+    EXPECT_TRUE(trayIcon);
+    EXPECT_TRUE(diary.platform.messages.isEmpty());
+}
+
+TEST(Startup, WrongOrEmptyPasswordsKeepTheLoginOpenUntilTheRightOne)
+{
+    DiaryHarness diary;
+    QStringList boxAfterFailure;
+    bool mainShown = false;
+    diary.whenLoginShows([&](rt::Form& login) {
+        QLineEdit& password = login.control<QLineEdit>("密码框");
+        DiaryHarness::typePasswordAndEnter(login, "9");
+        boxAfterFailure << password.text();
+        QTest::mouseClick(&login.control<QPushButton>("超级按钮1"), Qt::LeftButton);  // empty
+        boxAfterFailure << password.text();
+        DiaryHarness::typePasswordAndEnter(login, "8 ");  // a trailing blank counts
+        // With the user name emptied even the right password fails.
+        login.control<QLineEdit>("用户名框").clear();
+        DiaryHarness::typePasswordAndEnter(login, "8");
+        login.control<QLineEdit>("用户名框").setText("anyone");
+        DiaryHarness::typePasswordAndEnter(login, "8");
+    });
+    diary.whenMainShows([&](rt::Form& main) {
+        mainShown = true;
+        main.close();
+    });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    EXPECT_EQ(diary.platform.messageTexts(), QStringList(4, WrongPassword));
+    for (const rt::MessageBoxRequest& message : diary.platform.messages)
+        EXPECT_EQ(message.icon, rt::MsgIcon::None);
+    EXPECT_EQ(boxAfterFailure, (QStringList{"", ""}));
+    EXPECT_TRUE(mainShown);
+}
+
+TEST(Startup, CloseCommandAndEscapeLeaveTheLoginOpenAndExitEndsWithCodeZero)
+{
+    DiaryHarness diary;
+    bool stillOpen = false;
+    bool mainShown = false;
+    diary.whenLoginShows([&](rt::Form& login) {
+        login.close();  // Alt+F4
+        QTest::keyClick(&login, Qt::Key_Escape);
+        QTest::keyClick(&login.control<QLineEdit>("密码框"), Qt::Key_Escape);
+        stillOpen = login.isVisible() && !login.isDestroyed();
+        // 退出 ends the program even with the right password typed.
+        QTest::keyClicks(&login.control<QLineEdit>("密码框"), "8");
+        QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
+    });
+    diary.whenMainShows([&](rt::Form&) { mainShown = true; });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(diary.platform.messages.isEmpty());
+}
+
+TEST(Startup, ExitWithoutTypingNeverShowsTheMainWindow)
+{
+    DiaryHarness diary;
+    int mainShows = 0;
+    diary.whenLoginShows([&](rt::Form& login) {
+        QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
+    });
+    diary.whenMainShows([&](rt::Form&) { ++mainShows; });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    QTest::qWait(30);
+    EXPECT_EQ(mainShows, 0);
+}
+
+TEST(Startup, AnUnreadableDiaryFileIsNamedAndLeftAlone)
+{
+    DiaryHarness diary;
+    const QByteArray foreign("this is not a diary database, just some bytes");
+    ASSERT_TRUE(rt::writeFileWhole(diary.file("rj.fdb"), foreign));
+    diary.whenLoginShows([&](rt::Form& login) {
+        DiaryHarness::typePasswordAndEnter(login, "8");
+        QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
+    });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    const QStringList texts = diary.platform.messageTexts();
+    ASSERT_GE(texts.size(), 1);
+    EXPECT_TRUE(texts.first().contains("rj.fdb")) << texts.first().toStdString();
+    EXPECT_EQ(rt::readWholeFile(diary.file("rj.fdb")).value(), foreign);
+}
+
+TEST(LoginWindow, WritesAMissingDiaryFileItself)
+{
+    DiaryHarness diary;
+    app::DiaryContext context(diary.platform, diary.folder());
+    app::initGlobals(context.globals);
+    app::registerAllHandlers(context);
+    rt::Form* login = context.createWindow(forms::loginWindow());
+    EXPECT_TRUE(QFileInfo::exists(diary.file("rj.fdb")));
+    EXPECT_EQ(login->control<QLineEdit>("真实密码框").text(), accounts::digestPassword("8"));
+    login->destroyWindow();
+}
+
+// The login gate: a main window shown to someone whose typed digest differs
+// from the stored one is destroyed.
+TEST(LoginGate, DestroysTheMainWindowWhenTheTypedDigestDiffers)
+{
+    DiaryHarness diary;
+    bool destroyedAfterTamper = false;
+    diary.whenLoginShows([&](rt::Form& login) { DiaryHarness::typePasswordAndEnter(login, "8"); });
+    diary.whenMainShows([&](rt::Form& main) {
+        main.hide();
+        main.control<QLineEdit>("编辑框4").setText(accounts::digestPassword("other"));
+        main.show();
+        destroyedAfterTamper = main.isDestroyed();
+        if (!destroyedAfterTamper)
+            main.close();
+    });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    EXPECT_TRUE(destroyedAfterTamper);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "ScriptedPlatform.h"
+
+#include "runtime/IniFile.h"
+#include "runtime/WholeFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <stdexcept>
+
+template <class T>
+std::optional<T> ScriptedPlatform::take(std::deque<std::optional<T>>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+rt::MsgResult ScriptedPlatform::messageBox(const rt::MessageBoxRequest& request)
+{
+    messages << request;
+    if (!messageAnswers.empty()) {
+        const rt::MsgResult answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    return request.buttons == rt::MsgButtons::YesNo ? rt::MsgResult::Yes : rt::MsgResult::Ok;
+}
+
+std::optional<QString> ScriptedPlatform::inputBox(const QString& prompt, const QString&, const QString&)
+{
+    inputPrompts << prompt;
+    return take(inputAnswers);
+}
+
+std::optional<QString> ScriptedPlatform::openFileDialog(const rt::FileDialogRequest& request)
+{
+    fileDialogs << request;
+    return take(openFileAnswers);
+}
+
+std::optional<QString> ScriptedPlatform::saveFileDialog(const rt::FileDialogRequest& request)
+{
+    fileDialogs << request;
+    return take(saveFileAnswers);
+}
+
+std::optional<QString> ScriptedPlatform::fontDialog()
+{
+    return take(fontAnswers);
+}
+
+std::optional<QColor> ScriptedPlatform::colorDialog()
+{
+    return take(colorAnswers);
+}
+
+std::optional<QString> ScriptedPlatform::hyperlinkDialog(const QString&)
+{
+    return take(hyperlinkAnswers);
+}
+
+void ScriptedPlatform::findDialog(const std::function<bool(const rt::FindQuery&)>& find)
+{
+    if (findSessions.empty())
+        return;
+    const QList<rt::FindQuery> queries = findSessions.front();
+    findSessions.pop_front();
+    for (const rt::FindQuery& query : queries)
+        findResults << find(query);
+}
+
+QAction* ScriptedPlatform::popupMenu(QMenu* menu)
+{
+    menusShown << menu->objectName();
+    if (menuChoices.empty())
+        return nullptr;
+    const QString caption = menuChoices.front();
+    menuChoices.pop_front();
+    if (caption.isEmpty())
+        return nullptr;
+    std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
+        for (QAction* action : in->actions()) {
+            if (action->menu()) {
+                if (QAction* inner = find(action->menu()))
+                    return inner;
+            } else if (action->text() == caption) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    QAction* chosen = find(menu);
+    if (!chosen)
+        throw std::logic_error("scripted menu choice not in menu: " + caption.toStdString());
+    return chosen;
+}
+
+QString ScriptedPlatform::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void ScriptedPlatform::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+bool ScriptedPlatform::fileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+std::optional<QByteArray> ScriptedPlatform::readFile(const QString& path)
+{
+    return rt::readWholeFile(path);
+}
+
+bool ScriptedPlatform::writeFileWhole(const QString& path, const QByteArray& bytes)
+{
+    return rt::writeFileWhole(path, bytes);
+}
+
+bool ScriptedPlatform::copyFileWhole(const QString& from, const QString& to)
+{
+    return rt::copyFileWhole(from, to);
+}
+
+QString ScriptedPlatform::iniRead(const QString& path, const QString& section, const QString& key,
+                                  const QString& fallback)
+{
+    return rt::readIniValue(path, section, key, fallback);
+}
+
+bool ScriptedPlatform::iniWrite(const QString& path, const QString& section, const QString& key,
+                                const QString& value)
+{
+    return rt::writeIniValue(path, section, key, value);
+}
+
+bool ScriptedPlatform::printText(const QString& printerName, const QString& text)
+{
+    if (!printers.contains(printerName))
+        return false;
+    printed.append({printerName, text});
+    return true;
+}
+
+QStringList ScriptedPlatform::messageTexts() const
+{
+    QStringList texts;
+    for (const rt::MessageBoxRequest& message : messages)
+        texts << message.text;
+    return texts;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The platform of the tests: dialogs answer from queues filled by the test,
+// and everything shown, played, printed or opened is recorded. Files are
+// real (tests run in a temporary folder) and so is the clipboard, which the
+// editor's own cut and paste use.
+
+#include "runtime/Platform.h"
+
+#include <QList>
+#include <QPair>
+
+#include <deque>
+
+class ScriptedPlatform : public rt::Platform {
+public:
+    // Answers, taken in order. An empty queue gives the first button of a
+    // message box and a cancel for everything else.
+    std::deque<rt::MsgResult> messageAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> openFileAnswers;
+    std::deque<std::optional<QString>> saveFileAnswers;
+    std::deque<std::optional<QString>> fontAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<QString>> hyperlinkAnswers;
+    std::deque<QList<rt::FindQuery>> findSessions;
+    std::deque<QString> menuChoices;  // caption of the item chosen; "" for none
+    QStringList printers;
+    QString defaultPrinter;
+
+    // What happened.
+    QList<rt::MessageBoxRequest> messages;
+    QList<QString> inputPrompts;
+    QList<rt::FileDialogRequest> fileDialogs;
+    QList<QString> menusShown;
+    QList<bool> findResults;
+    QList<QPair<QString, QString>> printed;
+    QList<QPair<QString, int>> music;
+    QStringList urls;
+
+    rt::MsgResult messageBox(const rt::MessageBoxRequest& request) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> openFileDialog(const rt::FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const rt::FileDialogRequest& request) override;
+    std::optional<QString> fontDialog() override;
+    std::optional<QColor> colorDialog() override;
+    std::optional<QString> hyperlinkDialog(const QString& initialUrl) override;
+    void findDialog(const std::function<bool(const rt::FindQuery&)>& find) override;
+    QAction* popupMenu(QMenu* menu) override;
+
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+
+    bool fileExists(const QString& path) override;
+    std::optional<QByteArray> readFile(const QString& path) override;
+    bool writeFileWhole(const QString& path, const QByteArray& bytes) override;
+    bool copyFileWhole(const QString& from, const QString& to) override;
+    QString iniRead(const QString& path, const QString& section, const QString& key,
+                    const QString& fallback) override;
+    bool iniWrite(const QString& path, const QString& section, const QString& key, const QString& value) override;
+
+    QStringList printerNames() override { return printers; }
+    QString defaultPrinterName() override { return defaultPrinter; }
+    bool printText(const QString& printerName, const QString& text) override;
+    void playMusic(const QString& path, int loops) override { music.append({path, loops}); }
+    void openUrl(const QString& url) override { urls << url; }
+    QSize screenSize() override { return {1280, 1024}; }
+    qint64 tickCount() override { return ++ticks_; }
+
+    // The texts of the message boxes shown so far.
+    QStringList messageTexts() const;
+
+private:
+    template <class T>
+    static std::optional<T> take(std::deque<std::optional<T>>& queue);
+    qint64 ticks_ = 0;
+};
