@@ -89,6 +89,11 @@ def arc_points(cx, cy, rx, ry, start_deg, end_deg, steps=24):
 # Supersampled sketch: draw in final-pixel units, shrink once at the end
 # --------------------------------------------------------------------------
 
+def soft_blur(img, radius):
+    """Gaussian blur of an RGBA image that keeps transparent areas from darkening soft edges."""
+    return img.convert("RGBa").filter(ImageFilter.GaussianBlur(radius)).convert("RGBA")
+
+
 class Sketch:
     def __init__(self, w, h, ss=4, background=(0, 0, 0, 0)):
         self.w, self.h, self.ss = w, h, ss
@@ -139,7 +144,7 @@ class Sketch:
         self.img.alpha_composite(top)
 
     def blur(self, radius):
-        self.img = self.img.filter(ImageFilter.GaussianBlur(radius * self.ss))
+        self.img = soft_blur(self.img, radius * self.ss)
         self.draw = ImageDraw.Draw(self.img)
 
     def result(self):
@@ -158,7 +163,7 @@ def save_png(img, name):
     img.save(OUT / name, "PNG")
 
 
-def to_palette_frames(frames, matte, colors=255, dither=False):
+def to_palette_frames(frames, matte, colors=255):
     """Quantises RGBA frames to one shared palette; index 255 is transparent."""
     w, h = frames[0].size
     flat = []
@@ -169,27 +174,26 @@ def to_palette_frames(frames, matte, colors=255, dither=False):
     strip = Image.new("RGB", (w, h * len(flat)))
     for i, f in enumerate(flat):
         strip.paste(f, (0, i * h))
-    shared = strip.quantize(colors=colors, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    shared = strip.quantize(colors=colors, method=Image.Quantize.MEDIANCUT, kmeans=2, dither=Image.Dither.NONE)
     palette = shared.getpalette()[: colors * 3]
     palette += list(matte) * (256 - colors)
     shared.putpalette(palette)
-    mode = Image.Dither.FLOYDSTEINBERG if dither else Image.Dither.NONE
     result = []
     for src, f in zip(frames, flat):
-        q = f.quantize(palette=shared, dither=mode)
+        q = f.quantize(palette=shared, dither=Image.Dither.NONE)
         clear = src.getchannel("A").point(lambda a: 255 if a < 60 else 0)
         q.paste(255, mask=clear)
         result.append(q)
     return result
 
 
-def save_gif(frames, name, durations, transparent=True, dither=False):
+def save_gif(frames, name, durations):
+    """An endlessly looping animation with a transparent background."""
     if isinstance(durations, int):
         durations = [durations] * len(frames)
-    pal = to_palette_frames(frames, MATTE, dither=dither)
-    extra = {"transparency": 255, "disposal": 2} if transparent else {}
-    pal[0].save(OUT / name, "GIF", save_all=len(pal) > 1, append_images=pal[1:], loop=0,
-                duration=durations, optimize=False, **extra)
+    pal = to_palette_frames(frames, MATTE)
+    pal[0].save(OUT / name, "GIF", save_all=True, append_images=pal[1:], loop=0, duration=durations,
+                optimize=False, transparency=255, disposal=2)
 
 
 def save_ico_8bit(img, name):
@@ -423,8 +427,8 @@ def mood_angry():
         cx, cy, r = 76 + shake, 68, 57
         lw = line_width(r)
         for side in (-1, 1):
-            rise = (i * 5) % 15
-            puff(sk, 76 + side * (60 + rise * 0.3), 34 - rise, 7 + rise * 0.3, 235 - rise * 8)
+            rise = i * 6
+            puff(sk, 76 + side * (56 + rise * 0.15), 58 - rise * 1.6, 6.5 + rise * 0.15, 240 - rise * 7)
         face(sk, cx, cy, r, light=(255, 150, 100), dark=(226, 58, 44), edge=(110, 22, 12))
         sk.stroke([(cx - 38, cy - 30), (cx - 10, cy - 16)], lw * 1.4, EYE)
         sk.stroke([(cx + 38, cy - 30), (cx + 10, cy - 16)], lw * 1.4, EYE)
@@ -473,15 +477,12 @@ def mood_happy():
         blush(sk, cx + 33, cy + 8, 9, 6, 140)
         open_h = (20, 23, 21)[i]
         top = cy + 6
-        pts = [(cx - 27, top)] + arc_points(cx, top, 27, open_h, 0, 180)[::-1][:-1]
-        pts = [(cx - 27, top)] + arc_points(cx, top, 27, open_h, 180, 0)[1:-1] + [(cx + 27, top)]
         sk.polygon([(cx + 27, top), (cx - 27, top)] + arc_points(cx, top, 27, open_h, 180, 0)[1:-1][::-1],
                    fill=MOUTH)
         sk.ellipse(cx, top + open_h * 0.72, 15, open_h * 0.3, fill=TONGUE)
         sk.rect(cx - 24, top, cx + 24, top + 5, fill=WHITE, radius=1.5)
         sk.polygon([(cx + 27, top), (cx - 27, top)] + arc_points(cx, top, 27, open_h, 180, 0)[1:-1][::-1],
                    outline=INK, width=lw)
-        del pts
 
     save_gif(mood_frames((w, h), 3, frame), "mood_happy.gif", 160)
 
@@ -547,15 +548,16 @@ def mood_shy():
             for k in (-1, 0, 1):
                 x = bx + k * 6
                 sk.stroke([(x + 2, cy + 5), (x - 2, cy + 14)], lw * 0.45, (220, 70, 90))
-        glance = (-0.5, -0.6, -0.6, -0.5, 0.4, 0.5, 0.5, 0.4)[i]
+        peeking = i in (4, 5)
         for side in (-1, 1):
             ex = cx + side * 20
-            if i == 3:
-                closed_eye(sk, ex, cy - 6, 8, -2.5, lw)
-                continue
-            sk.ellipse(ex + glance * 3, cy - 4, 5.5, 7, fill=EYE)
-            sk.circle(ex + glance * 3 - 1.8, cy - 6.5, 1.9, fill=WHITE)
-            sk.stroke([(ex - 8, cy - 12), (ex + 8, cy - 12)], lw * 0.8, EYE)
+            if peeking:
+                sk.ellipse(ex + 3.5, cy - 3, 5, 6.5, fill=EYE)
+                sk.circle(ex + 2, cy - 5, 1.8, fill=WHITE)
+            else:
+                closed_eye(sk, ex, cy - 5, 8, -3.5, lw)
+                sk.stroke([(ex - side * 7.5, cy - 5.5), (ex - side * 10.5, cy - 8)], lw * 0.6, EYE)
+            brow(sk, ex - 8, cy - 15 - side * 1.5, ex + 8, cy - 15 + side * 1.5, lw * 0.75)
         sk.stroke([(cx - 9, cy + 24), (cx - 4.5, cy + 21), (cx, cy + 24), (cx + 4.5, cy + 21), (cx + 9, cy + 24)],
                   lw * 0.9, MOUTH)
 
@@ -574,7 +576,7 @@ def mood_pained():
         for k in range(20):
             t = k / 19
             tint.rect(0, cy + r * 0.1 + t * r, w, cy + r * 0.1 + t * r + 3.5,
-                      fill=(120, 170, 90, round(120 * t)))
+                      fill=(130, 176, 96, round(80 * t)))
         clip = sk.layer()
         clip.circle(cx, cy, r - lw, fill=(255, 255, 255, 255))
         sk.put(tint, mask=clip)
@@ -701,7 +703,7 @@ def mood_love2():
         for k in range(2):
             t = ((i / 6) + k / 2) % 1.0
             lay = sk.layer()
-            heart(lay, lx + 16 + t * 48, ly - 8 - t * 76, 6 + t * 11)
+            heart(lay, lx + 14 + t * 40, ly - 10 - t * 66, 6 + t * 9)
             lay.img.putalpha(lay.img.getchannel("A").point(lambda a, q=t: round(a * min(1.0, (1 - q) * 3.5))))
             sk.put(lay)
 
@@ -719,7 +721,7 @@ SUN_EDGE = (226, 128, 20)
 def sun(sk, cx, cy, r, rays, turn, long_first):
     for k in range(rays):
         a = turn + 2 * math.pi * k / rays
-        length = r * (0.85 if (k % 2 == 0) == long_first else 0.55)
+        length = r * (0.72 if (k % 2 == 0) == long_first else 0.45)
         p0 = (cx + math.cos(a) * (r + 1.6), cy + math.sin(a) * (r + 1.6))
         p1 = (cx + math.cos(a) * (r + 1.6 + length), cy + math.sin(a) * (r + 1.6 + length))
         sk.stroke([p0, p1], r * 0.28, (250, 160, 30))
@@ -759,7 +761,7 @@ def weather_overcast():
 def weather_cloudy():
     def frame(sk, i):
         a = 2 * math.pi * i / 5
-        sun(sk, 20, 11, 6.0, 8, math.pi / 20 * i, True)
+        sun(sk, 19.5, 12, 5.4, 8, math.pi / 20 * i, True)
         drift = 1.6 * math.sin(a)
         cloud(sk, [(8 + drift, 21, 5), (15 + drift, 18, 6.5), (22 + drift, 21, 5)], (250, 251, 253),
               (120, 134, 158), 1.1, flat_bottom=26)
@@ -784,17 +786,13 @@ def snowflake(sk, cx, cy, r, turn):
         a = turn + math.pi * k / 3
         p0 = (cx - math.cos(a) * r, cy - math.sin(a) * r)
         p1 = (cx + math.cos(a) * r, cy + math.sin(a) * r)
-        sk.stroke([p0, p1], 2.4, (70, 130, 210))
-    for k in range(3):
-        a = turn + math.pi * k / 3
-        p0 = (cx - math.cos(a) * r, cy - math.sin(a) * r)
-        p1 = (cx + math.cos(a) * r, cy + math.sin(a) * r)
-        sk.stroke([p0, p1], 1.0, (236, 246, 255))
+        sk.stroke([p0, p1], 1.1, (64, 128, 214))
+    sk.circle(cx, cy, r * 0.3, fill=(64, 128, 214))
 
 
 def weather_snow():
     rng = random.Random(1205)
-    flakes = [(6 + k * 6.3 + rng.uniform(-1, 1), rng.random(), rng.uniform(2.2, 3.4)) for k in range(7)]
+    flakes = [(6 + k * 6.3 + rng.uniform(-1, 1), (k * 3 / 7) % 1.0, rng.uniform(2.4, 3.4)) for k in range(7)]
 
     def frame(sk, i):
         for k, (x, phase, r) in enumerate(flakes):
@@ -883,14 +881,14 @@ def toolbar_images():
     icons[2] = align_icon([14, 8, 12, 6, 14, 10, 6], "centre")
     icons[3] = align_icon([14, 9, 12, 7, 14, 10, 6], "right")
     icons[4] = sprite([
-        "..kg........gk..",
-        "...kg......gk...",
-        "....kg....gk....",
-        ".....kg..gk.....",
-        "......kggk......",
-        ".......kk.......",
-        "......gkkg......",
-        ".....gg..gg.....",
+        "..kd........dk..",
+        "..kld......dlk..",
+        "...kld....dlk...",
+        "....kld..dlk....",
+        ".....klddlk.....",
+        "......kddk......",
+        "......dkkd......",
+        ".....dd..dd.....",
         "..rrrr....rrrr..",
         ".rr..rr..rr..rr.",
         ".r....r..r....r.",
@@ -945,17 +943,17 @@ def toolbar_images():
         ".kkkkk...",
     ], at=(3, 2))
     icons[9] = sprite([
-        "kkk..kkk.",
-        ".k....k..",
-        ".k....k..",
-        ".k....k..",
-        ".k....k..",
-        ".k....k..",
-        ".k....k..",
-        "..k..k...",
-        "...kk....",
-    ], at=(4, 1))
-    ImageDraw.Draw(icons[9]).rectangle([3, 12, 12, 13], fill=TOOL_COLOURS["k"] + (255,))
+        "kkkk.kkkk",
+        ".kk...kk.",
+        ".kk...kk.",
+        ".kk...kk.",
+        ".kk...kk.",
+        ".kk...kk.",
+        ".kk...kk.",
+        "..kk.kk..",
+        "...kkk...",
+    ], at=(3, 1))
+    ImageDraw.Draw(icons[9]).rectangle([2, 12, 12, 13], fill=TOOL_COLOURS["k"] + (255,))
     icons[10] = sprite(LETTER_A, at=(3, 0))
     ImageDraw.Draw(icons[10]).rectangle([1, 11, 14, 14], fill=TOOL_COLOURS["r"] + (255,))
     icons[11] = sprite([
@@ -980,34 +978,34 @@ def toolbar_images():
         "kkkkkkkkkkkkkkkk",
         "kOOOOOOOOOOOOOOk",
         "kOkkkkkkkkkkkkOk",
-        "kOkccccccccyykOk",
-        "kOkcccccccyyyykOk"[:16],
-        "kOkccccccccyykOk",
-        "kOkccGGccccccckOk"[:16],
+        "kOkcccccccyyckOk",
+        "kOkccccccyyyykOk",
+        "kOkcccccccyyckOk",
+        "kOkccGGcccccckOk",
         "kOkcGGGGcccHHkOk",
-        "kOkGGGGGGcHHHkOk",
         "kOkGGGGGGHHHHkOk",
+        "kOkGGGGGHHHHHkOk",
         "kOkkkkkkkkkkkkOk",
         "kOOOOOOOOOOOOOOk",
         "kkkkkkkkkkkkkkkk",
         "................",
     ])
     icons[13] = sprite([
-        "............kk..",
+        "..............kk",
+        ".............kbk",
+        "............kBbk",
         "...........kBbk.",
-        "..........kBbbk.",
-        ".........kBbbk..",
-        "........kBbbk...",
-        ".......klllk....",
-        "......kyyyk.....",
-        ".YYYYYkyyk......",
-        "kYYYYYYkk.......",
-        "YYYYYYkYYYY.....",
-        "YkkYYYkYYYY.....",
-        "YYYkYYkkkYY.....",
-        "YkkkYYkYYkY.....",
-        "kYYkYYkYYkY.....",
-        "YkkkYYkkkYY.....",
+        "..........kllk..",
+        ".........kyyk...",
+        ".........kyk....",
+        "..........k.....",
+        "YYYYYYYYYYYY....",
+        "YYYYYYYkYYYY....",
+        "YYkkYYYkYYYY....",
+        "YYYYkYYkkkYY....",
+        "YYkkkYYkYYkY....",
+        "YkYYkYYkYYkY....",
+        "YYkkkYYkkkYY....",
     ])
     link = sprite(LINK, at=(0, 3))
     icons[14] = sprite(LINK, canvas=link, at=(7, 6))
@@ -1050,8 +1048,8 @@ def toolbar_images():
     for y in range(15):
         for x in range(16):
             d2 = (x + 0.5 - 8) ** 2 + (y + 0.5 - 7.5) ** 2
-            if d2 <= 7.3 ** 2:
-                dp[x, y] = ((96, 100, 112) if d2 > 6.4 ** 2 else (40, 42, 50)) + (255,)
+            if d2 <= 7.2 ** 2:
+                dp[x, y] = (40, 42, 50, 255)
     icons[18] = sprite([
         "...rrr",
         "..rr..",
@@ -1102,21 +1100,21 @@ def toolbar_images():
         "bbbbbbbbb",
     ], canvas=doc, at=(0, 4))
     icons[21] = sprite([
-        "..........dd.dd.",
-        ".k.......dld.ld.",
-        "..k......dllld..",
-        "...d.....ddld...",
-        "....d...dld.....",
-        ".....d.dld......",
-        "......dld.......",
-        ".....dldd.......",
-        "....dld..rR.....",
-        "...dld...rrR....",
-        "..dld.....rrR...",
-        ".dld.......rrR..",
-        "dld.........rrr.",
-        "dd...........rr.",
-        "................",
+        "..........kddk..",
+        ".kk......kggg...",
+        ".kkd....kdggg...",
+        "..kkd...kdgg..dk",
+        "...kkd...kggggk.",
+        "....kkd.ddkddk..",
+        ".....kkdgdkkk...",
+        "......kkkk......",
+        ".....kgkrrk.....",
+        "....kgdkrrrk....",
+        "...kgd..krrrk...",
+        "..kgdk...krrrk..",
+        ".kgdk.....krrrk.",
+        ".ddk.......krrk.",
+        "............kk..",
     ])
     for n, img in icons.items():
         save_png(img, f"toolbar_{n:02d}.png")
@@ -1142,7 +1140,7 @@ def vertical_gradient(w, h, stops):
 def soft_layer(size, draw_fn, blur):
     lay = Image.new("RGBA", size, (0, 0, 0, 0))
     draw_fn(ImageDraw.Draw(lay))
-    return lay.filter(ImageFilter.GaussianBlur(blur))
+    return soft_blur(lay, blur)
 
 
 def wave_polygon(w, h, base, amp, period, phase, wiggle=0.0):
@@ -1268,8 +1266,8 @@ def about_background():
                 a = round(60 * (1 - (x - edge) / 14))
                 sp[x, y] = (90, 60, 130, a)
                 sp[mirrored, y] = (90, 60, 130, a)
-    img.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(4)))
-    img.alpha_composite(curtains.filter(ImageFilter.GaussianBlur(0.8)))
+    img.alpha_composite(soft_blur(shadow, 4))
+    img.alpha_composite(soft_blur(curtains, 0.8))
 
     # the valance: a row of swags across the top
     val = Image.new("RGBA", (w, h), (0, 0, 0, 0))
@@ -1289,8 +1287,8 @@ def about_background():
     vd = ImageDraw.Draw(val_shadow)
     vd.polygon([(x, 46 + 34 * math.sin(math.pi * ((x / span) % 1.0)) + 6) for x in range(0, w + 1, 4)]
                + [(w, 0), (0, 0)], fill=(90, 60, 130, 70))
-    img.alpha_composite(val_shadow.filter(ImageFilter.GaussianBlur(5)))
-    img.alpha_composite(val.filter(ImageFilter.GaussianBlur(0.8)))
+    img.alpha_composite(soft_blur(val_shadow, 5))
+    img.alpha_composite(soft_blur(val, 0.8))
 
     # gold trim along the swags and the tie-backs with tassels
     trim = Image.new("RGBA", (w * 2, h * 2), (0, 0, 0, 0))
@@ -1338,7 +1336,7 @@ def left_panel():
     def moon_glow(d):
         for k in range(10):
             r = moon_r + 6 + k * 6
-            d.ellipse([moon_x - r, moon_y - r, moon_x + r, moon_y + r], fill=(255, 250, 232, 22))
+            d.ellipse([moon_x - r, moon_y - r, moon_x + r, moon_y + r], fill=(255, 250, 232, 34))
 
     img.alpha_composite(soft_layer((w, h), moon_glow, 8))
 
@@ -1348,7 +1346,7 @@ def left_panel():
             d.ellipse([moon_x + dx - r, moon_y + dy - r, moon_x + dx + r, moon_y + dy + r],
                       fill=(246, 238, 212, 255))
 
-    img.alpha_composite(soft_layer((w, h), moon, 0.8))
+    img.alpha_composite(soft_layer((w, h), moon, 1.2))
 
     def mountains(d):
         far = [(0, horizon)]
@@ -1406,7 +1404,8 @@ def left_panel():
             d.ellipse([x + 1 - k % 2 * 5, top - 8, x + 5 - k % 2 * 5, top + 4], fill=(138, 150, 140, 200))
 
     img.alpha_composite(soft_layer((w, h), reeds, 0.5))
-    pal = to_palette_frames([img], MATTE, dither=True)[0]
+    pal = img.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, kmeans=3,
+                                      dither=Image.Dither.FLOYDSTEINBERG)
     pal.save(OUT / "left_panel.gif", "GIF", optimize=False)
 
 
@@ -1425,11 +1424,14 @@ def tray_icon():
     sk.rect(10.5, 6.5, 16, 42.5, fill=(32, 74, 100), radius=3)
     sk.rect(14, 6.5, 16.5, 42.5, fill=(32, 74, 100))
     sk.stroke([(16.5, 7), (16.5, 42)], 0.9, (88, 146, 176))
-    # a gold crescent with a little boat below it
-    sk.circle(27, 17, 6.2, fill=(240, 204, 110))
-    sk.circle(29.6, 15.4, 5.4, fill=(46, 102, 132))
-    sk.polygon([(19.5, 27.5), (34.5, 27.5), (32, 31), (22, 31)], fill=(240, 204, 110))
-    sk.stroke([(27, 27.5), (27, 21.5)], 1.0, (240, 204, 110))
+    # a gold crescent over a little sailing boat
+    gold = (240, 204, 110)
+    sk.circle(22.5, 14.5, 4.6, fill=gold)
+    sk.circle(24.6, 13.2, 4.0, fill=(46, 102, 132))
+    sk.polygon([(28.5, 12.5), (28.5, 25.2), (20.8, 25.2)], fill=gold)
+    sk.polygon([(29.8, 15), (29.8, 25.2), (34.2, 25.2)], fill=gold)
+    sk.polygon([(18.5, 26.2), (36, 26.2), (32.8, 30.4), (21.6, 30.4)], fill=gold)
+    sk.stroke([(20, 33.2), (34.5, 33.2)], 0.9, (120, 170, 196))
     # the ribbon bookmark
     sk.polygon([(31, 42), (35, 42), (35, 47), (33, 45.5), (31, 47)], fill=(200, 52, 52))
     # the brush lies across the lower corner

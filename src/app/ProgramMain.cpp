@@ -3,6 +3,10 @@
 #include "accounts/LoginWindow.h"
 #include "app/DiaryContext.h"
 #include "app/Startup.h"
+#include "editor/MoodWeatherHandlers.h"
+#include "store/EntryChanges.h"
+#include "store/EntryList.h"
+#include "store/EntrySearch.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
 
@@ -14,6 +18,10 @@ void registerAllHandlers(DiaryContext& diary)
 {
     registerStartupHandlers(diary);
     accounts::registerLoginHandlers(diary);
+    store::registerEntryListHandlers(diary);
+    store::registerEntryChangeHandlers(diary);
+    store::registerEntrySearchHandlers(diary);
+    editor::registerMoodWeatherHandlers(diary);
 }
 
 int programMain(rt::Platform& platform, const QString& programFolder)

@@ -6,6 +6,7 @@
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
 #include "store/DiaryDatabase.h"
+#include "store/EntryList.h"
 
 namespace app {
 
@@ -26,7 +27,8 @@ void onMainWindowCreated(DiaryContext& diary)
     accounts::runLoginWindow(diary);
     if (!diary.mainWindowAlive())
         return;
-    // 7, 8. The entry form's default pictures and date text go here.
+    // 7, 8. The entry form's default pictures and date text.
+    store::setStartupEntryDefaults(diary);
     // 9. Music and Flash files are looked for beside the program first.
     main.control<rt::FileDialogObject>("通用对话框1").startFolder = diary.programFolder;
     main.control<rt::FileDialogObject>("通用对话框3").startFolder = diary.programFolder;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QColor>
 #include <QUrl>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -81,7 +82,7 @@ void HtmlEditorPage::injectSurfaceScript()
 {
     QString source;
     for (const char* path : SurfaceScriptFiles) {
-        QFile file(QLatin1String(path));
+        QFile file{QString::fromLatin1(path)};
         if (!file.open(QIODevice::ReadOnly))
             qFatal("editor surface script missing: %s", path);
         source += QString::fromUtf8(file.readAll());

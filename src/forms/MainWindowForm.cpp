@@ -11,6 +11,12 @@ namespace {
 const QColor FrameLineColor(143, 163, 184);
 const QColor FrameColor(247, 249, 244);
 
+rt::ControlDef small(rt::ControlDef def)
+{
+    def.fontPixelSize = 11;
+    return def;
+}
+
 QList<rt::ControlDef> mainControls()
 {
     rt::ControlDef toolbar = control("工具条1", K::Toolbar, 358, 201, 616, 25);
@@ -60,8 +66,8 @@ QList<rt::ControlDef> mainControls()
         hand(control("透明标签16", K::TransparentLabel, 16, 500, 50, 20, "官方论坛")),
         hand(control("透明标签13", K::TransparentLabel, 87, 500, 50, 20, "关于日记")),
         control("透明标签12", K::TransparentLabel, 34, 559, 72, 24, "作者：砚舟"),
-        control("透明标签9", K::TransparentLabel, 26, 584, 106, 24, "联系：yanzhou@diary.cn"),
-        hand(control("透明标签11", K::TransparentLabel, 30, 614, 88, 12, "www.yanzhou-diary.cn")),
+        control("透明标签9", K::TransparentLabel, 26, 584, 106, 24, "QQ：20100822"),
+        small(hand(control("透明标签11", K::TransparentLabel, 30, 614, 88, 12, "yanzhouriji.cn"))),
         hidden(control("背景皮肤框", K::EditBox, 40, 176, 80, 20)),
         userName,
         control("外部数据库2", K::Database, 16, 208, 26, 26),

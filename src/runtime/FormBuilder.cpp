@@ -149,6 +149,11 @@ void applyLook(const ControlDef& def, QWidget& widget)
         }
         widget.setPalette(palette);
     }
+    // A one-line caption shows whole: it may reach past its defined width.
+    if (auto* label = qobject_cast<TransparentLabel*>(&widget); label && !def.text.contains('\n')) {
+        label->setWordWrap(false);
+        label->resize(def.geometry.size().expandedTo(label->sizeHint()));
+    }
     widget.setVisible(def.visible);
 }
 
@@ -178,6 +183,11 @@ QObject* FormBuilder::makeControl(const ControlDef& def, QWidget* parent) const
 Form* FormBuilder::build(const WindowDef& definition) const
 {
     auto* form = new Form(definition, handlers_);
+    // The windows were drawn for a 12-pixel CJK font; larger ones clip captions.
+    QFont font = form->font();
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setPixelSize(12);
+    form->setFont(font);
     form->setWindowTitle(definition.caption);
     form->resize(definition.size);
     if (definition.frameless)

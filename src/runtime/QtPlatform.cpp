@@ -238,7 +238,10 @@ QSize QtPlatform::screenSize()
 
 qint64 QtPlatform::tickCount()
 {
-    return QElapsedTimer::msecsSinceReference();
+    // Milliseconds on the monotonic clock, which counts from the system's start.
+    QElapsedTimer timer;
+    timer.start();
+    return timer.msecsSinceReference();
 }
 
 }  // namespace rt

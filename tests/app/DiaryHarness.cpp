@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
@@ -13,13 +14,14 @@ namespace {
 
 // Polls for a shown top-level window of that name, then acts once. The
 // action runs from the event loop, as a person's input would.
-void whenShown(const QString& name, std::function<void(rt::Form&)> action)
+void whenShown(const QString& name, std::function<void(rt::Form&)> action,
+               std::function<bool(rt::Form&)> ready = [](rt::Form&) { return true; })
 {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action = std::move(action)] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action = std::move(action), ready] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* form = qobject_cast<rt::Form*>(widget);
-            if (form && form->objectName() == name && form->isVisible() && !form->isDestroyed()) {
+            if (form && form->objectName() == name && form->isVisible() && !form->isDestroyed() && ready(*form)) {
                 timer->stop();
                 timer->deleteLater();
                 action(*form);
@@ -39,7 +41,9 @@ void DiaryHarness::whenLoginShows(std::function<void(rt::Form&)> action)
 
 void DiaryHarness::whenMainShows(std::function<void(rt::Form&)> action)
 {
-    whenShown(QStringLiteral("MainWindow"), std::move(action));
+    // The tray icon is the start-up's last step.
+    whenShown(QStringLiteral("MainWindow"), std::move(action),
+              [](rt::Form& main) { return main.findChild<QSystemTrayIcon*>() != nullptr; });
 }
 
 void DiaryHarness::typePasswordAndEnter(rt::Form& login, const QString& password)

@@ -25,6 +25,7 @@ public:
     // Runs `action` on the login window as soon as it shows; returns at once.
     void whenLoginShows(std::function<void(rt::Form& login)> action);
     // Runs `action` once the main window is shown and the start-up is done.
+    // A main window that never finishes its start-up never runs it.
     void whenMainShows(std::function<void(rt::Form& main)> action);
 
     // Types a password into the login window and presses Enter.

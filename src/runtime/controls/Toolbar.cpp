@@ -1,5 +1,6 @@
 #include "runtime/controls/Toolbar.h"
 
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
@@ -46,6 +47,9 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent)
     setMovable(false);
     setFloatable(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setContentsMargins(0, 0, 0, 0);
+    layout()->setSpacing(0);
+    setStyleSheet(QStringLiteral("QToolBar { border: none; background: transparent; spacing: 0px; }"));
 }
 
 void Toolbar::setButtons(const QStringList& buttons, int dropDownIndex)
@@ -66,6 +70,8 @@ void Toolbar::setButtons(const QStringList& buttons, int dropDownIndex)
         button->setIcon(QIcon(QStringLiteral(":/pictures/toolbar_%1.png").arg(image, 2, 10, QChar('0'))));
         button->setToolTip(spec.section(':', 1));
         button->setAutoRaise(true);
+        // Classic 23 x 22 buttons keep the row clear of the buttons to its right.
+        button->setFixedSize(index == dropDownIndex ? QSize(35, 22) : QSize(23, 22));
         connect(button, &QToolButton::clicked, this, [this, index] { emit buttonClicked(index); });
         addWidget(button);
         buttons_ << button;

@@ -9,6 +9,7 @@ TransparentLabel::TransparentLabel(QWidget* parent) : QLabel(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TransparentLabel::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,278 @@
+#include "editor/HtmlEditor.h"
+
+#include "editor/HtmlEditorCommands.h"
+#include "editor/HtmlEditorPage.h"
+#include "editor/HtmlEditorRequestGuard.h"
+#include "editor/HtmlEditorScriptCall.h"
+#include "runtime/Platform.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineProfile>
+
+namespace editor {
+
+namespace {
+
+// The blank document loads in well under a second; this only bounds a broken engine.
+constexpr int LoadTimeoutMs = 30'000;
+// Cut, copy and paste travel to the page apart from script calls; this bounds
+// the wait for the page to act on them and for the clipboard to change.
+constexpr int ClipboardTimeoutMs = 2'000;
+
+const QString PictureFilter = QStringLiteral("图片文件|*.jpg;*.jpeg;*.gif;*.png;*.bmp|所有文件|*.*");
+const QString NewLinkAddress = QStringLiteral("http://");
+
+// The commands the browser's own document.execCommand carries out as they are.
+const QHash<int, QString>& plainBrowserCommands()
+{
+    static const QHash<int, QString> commands{
+        {DecmdBold, QStringLiteral("bold")},
+        {DecmdItalic, QStringLiteral("italic")},
+        {DecmdUnderline, QStringLiteral("underline")},
+        {DecmdJustifyCenter, QStringLiteral("justifyCenter")},
+        {DecmdJustifyLeft, QStringLiteral("justifyLeft")},
+        {DecmdJustifyRight, QStringLiteral("justifyRight")},
+        {DecmdSelectAll, QStringLiteral("selectAll")},
+    };
+    return commands;
+}
+
+const QHash<int, QString>& tableCommands()
+{
+    static const QHash<int, QString> commands{
+        {DecmdInsertCol, QStringLiteral("insertColumn")}, {DecmdDeleteCols, QStringLiteral("deleteColumns")},
+        {DecmdInsertRow, QStringLiteral("insertRow")},    {DecmdDeleteRows, QStringLiteral("deleteRows")},
+        {DecmdMergeCells, QStringLiteral("mergeCells")},  {DecmdSplitCell, QStringLiteral("splitCell")},
+    };
+    return commands;
+}
+
+QString boolLiteral(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+}  // namespace
+
+HtmlEditor::HtmlEditor(rt::Platform& platform, QWidget* parent)
+    : QWebEngineView(parent)
+    , m_platform(platform)
+    , m_profile(new QWebEngineProfile(this))
+    , m_page(nullptr)
+{
+    m_profile->setUrlRequestInterceptor(new HtmlEditorRequestGuard(m_profile));
+    m_page = new HtmlEditorPage(m_profile, this);
+    setPage(m_page);
+    // The handlers pop up their own menu on the right button.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool) {
+        m_loaded = true;
+        // The surface widget behind the view is made, and replaced, by loads.
+        watchSurfaceInput();
+    });
+    m_page->loadBlankDocument();
+}
+
+HtmlEditor::~HtmlEditor()
+{
+    // A profile must outlive its pages.
+    delete m_page;
+}
+
+void HtmlEditor::watchSurfaceInput()
+{
+    if (QWidget* surface = focusProxy()) {
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
+    }
+}
+
+bool HtmlEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != focusProxy())
+        return QWebEngineView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        emit mouseMoved();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            emit rightButtonPressed();
+            return true;  // the page never sees right clicks, so shows no menu of its own
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+QVariant HtmlEditor::evaluate(const QString& script)
+{
+    waitUntilLoaded();
+    return runScriptAndWait(*m_page, script);
+}
+
+void HtmlEditor::waitUntilLoaded()
+{
+    if (m_loaded)
+        return;
+    QEventLoop loop;
+    connect(m_page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(LoadTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString HtmlEditor::documentHtml()
+{
+    return evaluate(QStringLiteral("editorSurface.documentHtml()")).toString();
+}
+
+void HtmlEditor::setDocumentHtml(const QString& html)
+{
+    evaluate(QStringLiteral("editorSurface.setDocument(%1, %2)").arg(jsStringLiteral(html), boolLiteral(m_browseMode)));
+}
+
+bool HtmlEditor::browseMode() const
+{
+    return m_browseMode;
+}
+
+void HtmlEditor::setBrowseMode(bool browseMode)
+{
+    m_browseMode = browseMode;
+    evaluate(QStringLiteral("editorSurface.setBrowseMode(%1)").arg(boolLiteral(browseMode)));
+}
+
+void HtmlEditor::execCommand(int commandId, int, const QVariant& value)
+{
+    if (plainBrowserCommands().contains(commandId))
+        return browserCommand(plainBrowserCommands().value(commandId));
+    if (tableCommands().contains(commandId))
+        return tableCommand(tableCommands().value(commandId));
+    switch (commandId) {
+    case DecmdSetForeColor:
+        return browserCommand(QStringLiteral("foreColor"), htmlColorFromWindows(value.toLongLong()));
+    case DecmdSetBackColor:
+        return browserCommand(QStringLiteral("hiliteColor"), htmlColorFromWindows(value.toLongLong()));
+    case DecmdSetFontSize:
+        return browserCommand(QStringLiteral("fontSize"), value.toString());
+    case DecmdSetFontName:
+        return browserCommand(QStringLiteral("fontName"), value.toString());
+    case DecmdUnlink:
+        evaluate(QStringLiteral("editorSurface.unlink()"));
+        return;
+    case DecmdCut:
+        return clipboardAction(QWebEnginePage::Cut);
+    case DecmdCopy:
+        return clipboardAction(QWebEnginePage::Copy);
+    case DecmdPaste:
+        return clipboardAction(QWebEnginePage::Paste);
+    case DecmdFindText:
+        return findText();
+    case DecmdHyperlink:
+        return insertHyperlink();
+    case DecmdImage:
+        return insertImage();
+    default:
+        return;
+    }
+}
+
+void HtmlEditor::browserCommand(const QString& name, const QString& value)
+{
+    evaluate(QStringLiteral("editorSurface.command(%1, %2)").arg(jsStringLiteral(name), jsStringLiteral(value)));
+}
+
+void HtmlEditor::tableCommand(const QString& name)
+{
+    evaluate(QStringLiteral("editorSurface.tableCommand(%1)").arg(jsStringLiteral(name)));
+}
+
+bool HtmlEditor::selectionIsEditable()
+{
+    return evaluate(QStringLiteral("editorSurface.selectionIsEditable()")).toBool();
+}
+
+// The page acts on cut, copy and paste on its own time: wait until it has
+// seen the clipboard event (a paste is in the document by then) and, when
+// something was selected for cut or copy, until the clipboard has changed.
+void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
+{
+    const QVariantMap state = evaluate(QStringLiteral("editorSurface.beginClipboardAction()")).toMap();
+    const bool selected = state.value(QStringLiteral("selected")).toBool();
+    const bool editable = state.value(QStringLiteral("editable")).toBool();
+    const bool writesClipboard = action != QWebEnginePage::Paste && selected;
+    const bool pageActs = action == QWebEnginePage::Copy ? selected : editable;
+
+    bool clipboardChanged = false;
+    QEventLoop clipboardLoop;
+    const QMetaObject::Connection watch =
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &clipboardLoop, [&] {
+            clipboardChanged = true;
+            clipboardLoop.quit();
+        });
+    m_page->triggerAction(action);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (pageActs) {
+        while (!evaluate(QStringLiteral("editorSurface.clipboardEventSeen()")).toBool()
+               && elapsed.elapsed() < ClipboardTimeoutMs) {
+        }
+    }
+    if (writesClipboard && pageActs && !clipboardChanged) {
+        QTimer::singleShot(std::max<qint64>(0, ClipboardTimeoutMs - elapsed.elapsed()), &clipboardLoop,
+                           &QEventLoop::quit);
+        clipboardLoop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    disconnect(watch);
+}
+
+void HtmlEditor::findText()
+{
+    m_platform.findDialog([this](const rt::FindQuery& query) {
+        return evaluate(QStringLiteral("editorSurface.find(%1, %2, %3)")
+                            .arg(jsStringLiteral(query.text), boolLiteral(query.matchCase),
+                                 boolLiteral(query.backwards)))
+            .toBool();
+    });
+}
+
+void HtmlEditor::insertHyperlink()
+{
+    if (!selectionIsEditable())
+        return;
+    QString current = evaluate(QStringLiteral("editorSurface.currentLink()")).toString();
+    if (current.isEmpty())
+        current = NewLinkAddress;
+    const std::optional<QString> url = m_platform.hyperlinkDialog(current);
+    if (!url || url->isEmpty())
+        return;
+    evaluate(QStringLiteral("editorSurface.createLink(%1)").arg(jsStringLiteral(*url)));
+}
+
+void HtmlEditor::insertImage()
+{
+    if (!selectionIsEditable())
+        return;
+    rt::FileDialogRequest request;
+    request.filter = PictureFilter;
+    const std::optional<QString> path = m_platform.openFileDialog(request);
+    if (!path || path->isEmpty())
+        return;
+    browserCommand(QStringLiteral("insertImage"), QUrl::fromLocalFile(*path).toString());
+}
+
+}  // namespace editor

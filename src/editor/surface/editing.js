@@ -1,0 +1,108 @@
+// The editing side of the surface: loading a document, browse mode, the
+// browser's own editing commands, links, find, and what the clipboard
+// actions need to know to wait for their effect.
+(function (surface) {
+  'use strict';
+
+  function elementOf(node) {
+    return node && node.nodeType === Node.ELEMENT_NODE ? node : node && node.parentElement;
+  }
+
+  function selectionIsEditable() {
+    const selection = document.getSelection();
+    const element = selection.rangeCount > 0 && elementOf(selection.anchorNode);
+    return Boolean(element && element.isContentEditable);
+  }
+
+  // Commands need a caret in the document; before the first click there is none.
+  function ensureCaret() {
+    const selection = document.getSelection();
+    if (selection.rangeCount === 0 || !document.body.contains(selection.anchorNode))
+      selection.collapse(document.body, 0);
+  }
+
+  surface.setDocument = function (html, browseMode) {
+    // A parsed document's scripts are inert; moving its nodes in keeps them so.
+    const parsed = new DOMParser().parseFromString(html, 'text/html');
+    const adopted = (parent) => {
+      const fragment = document.createDocumentFragment();
+      while (parent.firstChild)
+        fragment.appendChild(document.adoptNode(parent.firstChild));
+      return fragment;
+    };
+    document.head.replaceChildren(adopted(parsed.head));
+    document.body.replaceChildren(adopted(parsed.body));
+    surface.setBrowseMode(browseMode);
+    document.getSelection().removeAllRanges();
+  };
+
+  surface.setBrowseMode = function (browseMode) {
+    document.body.contentEditable = browseMode ? 'false' : 'true';
+  };
+
+  surface.selectionIsEditable = function () {
+    ensureCaret();
+    return selectionIsEditable();
+  };
+
+  surface.command = function (name, value) {
+    ensureCaret();
+    document.execCommand('styleWithCSS', false, false);
+    document.execCommand(name, false, value);
+  };
+
+  // The address of the link around the caret, or ''.
+  surface.currentLink = function () {
+    const selection = document.getSelection();
+    const element = selection.rangeCount > 0 && elementOf(selection.anchorNode);
+    const link = element && element.closest('a[href]');
+    return link ? link.getAttribute('href') : '';
+  };
+
+  // An empty selection gets the address itself as the link's text.
+  surface.createLink = function (url) {
+    ensureCaret();
+    const selection = document.getSelection();
+    if (selection.isCollapsed)
+      document.execCommand('insertText', false, url);
+    if (selection.isCollapsed) {
+      const text = selection.anchorNode;
+      const end = selection.anchorOffset;
+      if (text.nodeType === Node.TEXT_NODE && end >= url.length)
+        selection.setBaseAndExtent(text, end - url.length, text, end);
+    }
+    document.execCommand('createLink', false, url);
+  };
+
+  // With only a caret inside a link, the whole link goes.
+  surface.unlink = function () {
+    const selection = document.getSelection();
+    if (selection.rangeCount > 0 && selection.isCollapsed) {
+      const element = elementOf(selection.anchorNode);
+      const link = element && element.closest('a[href]');
+      if (link)
+        selection.selectAllChildren(link);
+    }
+    document.execCommand('unlink');
+  };
+
+  // Selects the next match from the current selection, wrapping round.
+  surface.find = function (text, matchCase, backwards) {
+    return text.length > 0 && window.find(text, matchCase, backwards, true, false, false, false);
+  };
+
+  let clipboardEventSeen = false;
+  for (const type of ['copy', 'cut', 'paste'])
+    document.addEventListener(type, () => { clipboardEventSeen = true; }, true);
+
+  surface.beginClipboardAction = function () {
+    ensureCaret();
+    clipboardEventSeen = false;
+    const selection = document.getSelection();
+    return { selected: !selection.isCollapsed, editable: selectionIsEditable() };
+  };
+
+  surface.clipboardEventSeen = function () {
+    return clipboardEventSeen;
+  };
+})(globalThis.editorSurface ??= {});

@@ -1,0 +1,115 @@
+#include "store/EntryChanges.h"
+
+#include "app/DiaryContext.h"
+#include "editor/HtmlEditor.h"
+#include "runtime/Form.h"
+#include "runtime/Messages.h"
+#include "runtime/controls/DatePicker.h"
+#include "runtime/controls/PictureBox.h"
+#include "runtime/controls/ReportList.h"
+#include "runtime/controls/RichEditBox.h"
+#include "store/Database.h"
+#include "store/DiaryDate.h"
+#include "store/EntryForm.h"
+#include "store/EntryList.h"
+
+#include <QLineEdit>
+
+namespace store {
+
+namespace {
+
+// Every value is bound, so a title or path with an apostrophe saves as typed.
+void insertEntry(app::DiaryContext& diary, EntryForm& form)
+{
+    const bool saved = diary.database(*diary.mainWindow())
+                           .execute(QStringLiteral("INSERT INTO rj ([标题],[日期],[背景颜色],[内容],[表情],[天气]) "
+                                                   "VALUES (?,?,?, ?,?,? )"),
+                                    {form.title.text(), form.dateText.text(), form.musicPath.text(),
+                                     form.contentShadow.text(), form.mood.pictureBytes(),
+                                     form.weather.pictureBytes()});
+    rt::showInfo(diary.platform, saved ? QStringLiteral("日记保存成功") : QStringLiteral("日记保存失败"));
+    form.contentShadow.setText(QString());
+    form.title.clear();
+}
+
+bool titleAlreadyStored(app::DiaryContext& diary, const QString& title)
+{
+    Database& db = diary.database(*diary.mainWindow());
+    const int rows = db.query(QStringLiteral("select [标题] from rj"));
+    diary.globals.entryRecordSet = rows;
+    bool found = false;
+    for (db.firstRow(rows); !found && !db.atEnd(rows); db.nextRow(rows))
+        found = db.field(rows, "标题").toString() == title;
+    db.close(rows);
+    return found;
+}
+
+void onSaveButtonClicked(app::DiaryContext& diary)
+{
+    EntryForm form(*diary.mainWindow());
+    if (form.title.text().isEmpty() || form.contentShadow.text().isEmpty()) {
+        rt::showInfo(diary.platform, QStringLiteral("请检查日记标题和内容是否写好！"));
+        form.contentShadow.setText(QString());
+        return;
+    }
+    if (titleAlreadyStored(diary, form.title.text())) {
+        const rt::MsgResult answer = diary.platform.messageBox(
+            {QStringLiteral("日记标题，是否要添加？"), QStringLiteral("询问"), rt::MsgIcon::Question,
+             rt::MsgButtons::YesNo});
+        if (answer == rt::MsgResult::Yes)
+            insertEntry(diary, form);
+        return;
+    }
+    form.dateText.setText(formatDiaryDate(form.datePicker.date()));
+    insertEntry(diary, form);
+    form.title.clear();
+    refreshEntryList(diary);
+}
+
+void onModifyButtonClicked(app::DiaryContext& diary)
+{
+    EntryForm form(*diary.mainWindow());
+    if (form.list.currentRow() < 0)
+        return;
+    const QString content = form.editor.documentHtml();
+    if (form.title.text().isEmpty() || content.isEmpty()) {
+        rt::showInfo(diary.platform, QStringLiteral("标题或内容忘写了！"));
+        return;
+    }
+    Database& db = diary.database(*diary.mainWindow());
+    // A modify that reaches no row (no entry loaded, or deleted meanwhile) failed.
+    const bool modified =
+        db.execute(QStringLiteral("update rj set 标题=?,日期=?,背景颜色=?,内容=? where 编号=?"),
+                   {form.title.text(), form.dateText.text(), form.musicPath.text(), content,
+                    form.entryId.text()}) &&
+        db.changes() > 0;
+    rt::showInfo(diary.platform, modified ? QStringLiteral("修改成功") : QStringLiteral("修改失败"));
+    refreshEntryList(diary);
+}
+
+void onDeleteButtonClicked(app::DiaryContext& diary)
+{
+    EntryForm form(*diary.mainWindow());
+    const int selected = form.list.currentRow();
+    if (selected < 0)
+        return;
+    const rt::MsgResult answer = diary.platform.messageBox(
+        {QStringLiteral("真要删除这条记录吗？"), QStringLiteral("提示"), rt::MsgIcon::Question, rt::MsgButtons::OkCancel});
+    if (answer == rt::MsgResult::Ok)
+        diary.database(*diary.mainWindow())
+            .execute(QStringLiteral("delete from rj where 编号=?"), {form.list.itemValue(selected)});
+    refreshEntryList(diary);
+}
+
+}  // namespace
+
+void registerEntryChangeHandlers(app::DiaryContext& diary)
+{
+    rt::Handlers& h = diary.handlers;
+    h.add("onSaveButtonClicked", [&diary] { onSaveButtonClicked(diary); });
+    h.add("onModifyButtonClicked", [&diary] { onModifyButtonClicked(diary); });
+    h.add("onDeleteButtonClicked", [&diary] { onDeleteButtonClicked(diary); });
+}
+
+}  // namespace store

@@ -1,0 +1,55 @@
+#include "store/EntrySearch.h"
+
+#include "app/DiaryContext.h"
+#include "runtime/Form.h"
+#include "runtime/controls/DatePicker.h"
+#include "store/Database.h"
+#include "store/DiaryDate.h"
+#include "store/EntryList.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace store {
+
+namespace {
+
+void searchEntries(app::DiaryContext& diary)
+{
+    rt::Form& main = *diary.mainWindow();
+    const QString text = main.control<QLineEdit>("查询编辑框").text();
+    if (text.isEmpty()) {
+        diary.platform.messageBox(
+            {QStringLiteral("请输入要查询的内容！"), QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
+        return;
+    }
+    const QComboBox& category = main.control<QComboBox>("组合框3");
+    const int index = category.currentIndex();
+    // The column is one of the combo's own items, never typed text; the
+    // search text is bound, with % and _ keeping their wildcard meaning.
+    const QString column = category.itemText(index);
+    const bool pattern = index >= 1 && index <= 3;
+    const QString sql = QStringLiteral("select 编号,标题,日期 from rj where ") + column +
+                        (pattern ? QStringLiteral(" like ?") : QStringLiteral("=?"));
+    const QString value = pattern ? '%' + text + '%' : text;
+    diary.globals.entryRecordSet = diary.database(main).query(sql, {value});
+    fillEntryList(diary);
+}
+
+void onSearchDateChanged(app::DiaryContext& diary)
+{
+    rt::Form& main = *diary.mainWindow();
+    main.control<QComboBox>("组合框3").setCurrentIndex(2);
+    main.control<QLineEdit>("查询编辑框").setText(formatDiaryDate(main.control<rt::DatePicker>("日期框2").date()));
+    searchEntries(diary);
+}
+
+}  // namespace
+
+void registerEntrySearchHandlers(app::DiaryContext& diary)
+{
+    diary.handlers.add("searchEntries", [&diary] { searchEntries(diary); });
+    diary.handlers.add("onSearchDateChanged", [&diary] { onSearchDateChanged(diary); });
+}
+
+}  // namespace store

@@ -1,0 +1,231 @@
+#include "EditorFixture.h"
+
+#include "editor/HtmlEditorCommands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace editor::test {
+namespace {
+
+const QString HelloWorld = QStringLiteral("<P>hello world</P>");
+
+struct FormatCase {
+    const char* name;
+    int command;
+    QVariant value;
+    const char* expectedBody;
+};
+
+void PrintTo(const FormatCase& formatCase, std::ostream* out)
+{
+    *out << formatCase.name;
+}
+
+class FormatCommand : public EditorFixture, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatCommand, FormatsTheSelection)
+{
+    editor->setDocumentHtml(HelloWorld);
+    selectText(QStringLiteral("world"));
+    editor->execCommand(GetParam().command, ExecOptionPromptUser, GetParam().value);
+    EXPECT_EQ(bodyHtml(), QString::fromUtf8(GetParam().expectedBody));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FormatCommand,
+    ::testing::Values(
+        FormatCase{"bold", DecmdBold, {}, "\r\n<P>hello <B>world</B></P>"},
+        FormatCase{"italic", DecmdItalic, {}, "\r\n<P>hello <I>world</I></P>"},
+        FormatCase{"underline", DecmdUnderline, {}, "\r\n<P>hello <U>world</U></P>"},
+        FormatCase{"red", DecmdSetForeColor, 0x0000FF, "\r\n<P>hello <FONT color=#ff0000>world</FONT></P>"},
+        FormatCase{"blue", DecmdSetForeColor, 0xFF0000, "\r\n<P>hello <FONT color=#0000ff>world</FONT></P>"},
+        FormatCase{"background", DecmdSetBackColor, 0x00FF00,
+                   "\r\n<P>hello <SPAN style=\"background-color: rgb(0, 255, 0);\">world</SPAN></P>"},
+        FormatCase{"size1", DecmdSetFontSize, 1, "\r\n<P>hello <FONT size=1>world</FONT></P>"},
+        FormatCase{"size7", DecmdSetFontSize, 7, "\r\n<P>hello <FONT size=7>world</FONT></P>"},
+        FormatCase{"fontName", DecmdSetFontName, QStringLiteral("宋体"), "\r\n<P>hello <FONT face=\"宋体\">world</FONT></P>"},
+        FormatCase{"fontNameWithSpace", DecmdSetFontName, QStringLiteral("Noto Sans"),
+                   "\r\n<P>hello <FONT face=\"Noto Sans\">world</FONT></P>"},
+        FormatCase{"centre", DecmdJustifyCenter, {}, "\r\n<P style=\"text-align: center;\">hello world</P>"},
+        FormatCase{"right", DecmdJustifyRight, {}, "\r\n<P style=\"text-align: right;\">hello world</P>"},
+        FormatCase{"unknownCommand", 4999, {}, "\r\n<P>hello world</P>"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditorFixture, FontSizesOutsideOneToSevenGoToTheBrowserWithoutHarm)
+{
+    for (const QVariant& size : {QVariant(0), QVariant(9), QVariant(-3), QVariant(QStringLiteral("x"))}) {
+        editor->setDocumentHtml(HelloWorld);
+        selectText(QStringLiteral("world"));
+        editor->execCommand(DecmdSetFontSize, ExecOptionDoDefault, size);
+        EXPECT_TRUE(bodyHtml().contains(QLatin1String("world"))) << size.toString().toStdString();
+    }
+}
+
+// Black and size 3 are what plain text has, so the browser drops the tags
+// that would only restate them.
+TEST_F(EditorFixture, BlackAndSizeThreeTakeTextBackToPlain)
+{
+    editor->setDocumentHtml(QStringLiteral("<P><FONT color=#ff0000 size=5>hello world</FONT></P>"));
+    selectText(QStringLiteral("world"));
+    editor->execCommand(DecmdSetForeColor, ExecOptionDoDefault, 0);
+    editor->execCommand(DecmdSetFontSize, ExecOptionDoDefault, 3);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P><FONT color=#ff0000 size=5>hello </FONT>world</P>"));
+}
+
+TEST_F(EditorFixture, AlignLeftUndoesCentre)
+{
+    editor->setDocumentHtml(QStringLiteral("<P align=center>hello world</P>"));
+    placeCaretIn(QStringLiteral("world"));
+    editor->execCommand(DecmdJustifyLeft, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P align=center style=\"text-align: left;\">hello world</P>"));
+}
+
+TEST_F(EditorFixture, SelectAllThenBoldFormatsEverything)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>one</P><P>two</P>"));
+    editor->execCommand(DecmdSelectAll, ExecOptionPromptUser);
+    EXPECT_EQ(selectedText(), QStringLiteral("one\n\ntwo"));
+    editor->execCommand(DecmdBold, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P><B>one</B></P>\r\n<P><B>two</B></P>"));
+}
+
+TEST_F(EditorFixture, CommandsActOnTheCaretBeforeAnyClick)
+{
+    editor->setDocumentHtml(HelloWorld);
+    editor->execCommand(DecmdJustifyCenter, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P style=\"text-align: center;\">hello world</P>"));
+}
+
+TEST_F(EditorFixture, HyperlinkWrapsTheSelectionInTheAddressGiven)
+{
+    editor->setDocumentHtml(HelloWorld);
+    selectText(QStringLiteral("world"));
+    platform.hyperlinkAnswers.push_back(QStringLiteral("http://example.com/a?b=1&c=2"));
+    editor->execCommand(DecmdHyperlink, ExecOptionPromptUser);
+    EXPECT_EQ(platform.hyperlinkInitialUrls, QStringList{QStringLiteral("http://")});
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello <A href=\"http://example.com/a?b=1&amp;c=2\">world</A></P>"));
+}
+
+TEST_F(EditorFixture, HyperlinkDialogStartsFromTheLinkAtTheCaret)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>hello <A href=\"http://old.example/\">world</A></P>"));
+    placeCaretIn(QStringLiteral("world"), 2);
+    platform.hyperlinkAnswers.push_back(std::nullopt);
+    editor->execCommand(DecmdHyperlink, ExecOptionPromptUser);
+    EXPECT_EQ(platform.hyperlinkInitialUrls, QStringList{QStringLiteral("http://old.example/")});
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello <A href=\"http://old.example/\">world</A></P>"));
+}
+
+TEST_F(EditorFixture, HyperlinkWithoutSelectionInsertsTheAddressAsItsText)
+{
+    editor->setDocumentHtml(HelloWorld);
+    placeCaretIn(QStringLiteral("hello"), 5);
+    platform.hyperlinkAnswers.push_back(QStringLiteral("http://example.com/"));
+    editor->execCommand(DecmdHyperlink, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello<A href=\"http://example.com/\">http://example.com/</A> world</P>"));
+}
+
+TEST_F(EditorFixture, UnlinkWithTheCaretInsideRemovesTheWholeLink)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>hello <A href=\"http://example.com/\">world</A></P>"));
+    placeCaretIn(QStringLiteral("world"), 2);
+    editor->execCommand(DecmdUnlink, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello world</P>"));
+}
+
+TEST_F(EditorFixture, PictureIsInsertedByItsFileAddressAndShows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("图片 1.png"));
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    editor->setDocumentHtml(HelloWorld);
+    placeCaretIn(QStringLiteral("hello"), 5);
+    platform.openFileAnswers.push_back(path);
+
+    editor->execCommand(DecmdImage, ExecOptionPromptUser);
+
+    ASSERT_EQ(platform.openFileRequests.size(), 1u);
+    EXPECT_EQ(platform.openFileRequests[0].filter,
+              QStringLiteral("图片文件|*.jpg;*.jpeg;*.gif;*.png;*.bmp|所有文件|*.*"));
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello<IMG src=\"file://%1\">&nbsp;world</P>").arg(path));
+    EXPECT_TRUE(waitForScript(QStringLiteral("document.images[0].complete")));
+    EXPECT_EQ(runScript(QStringLiteral("document.images[0].naturalWidth")).toInt(), 7);
+}
+
+TEST_F(EditorFixture, CancelledDialogsChangeNothing)
+{
+    editor->setDocumentHtml(HelloWorld);
+    selectText(QStringLiteral("world"));
+    const QString before = editor->documentHtml();
+    platform.openFileAnswers.push_back(std::nullopt);
+    platform.hyperlinkAnswers.push_back(std::nullopt);
+    editor->execCommand(DecmdImage, ExecOptionPromptUser);
+    editor->execCommand(DecmdHyperlink, ExecOptionPromptUser);
+    EXPECT_EQ(editor->documentHtml(), before);
+}
+
+TEST_F(EditorFixture, FindSelectsMatchesForwardBackwardAndByCase)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>Apple one, apple two, APPLE three</P>"));
+    placeCaretIn(QStringLiteral("Apple"));
+    platform.findQueries = {{QStringLiteral("apple"), false, true},
+                            {QStringLiteral("pear"), false, false},
+                            {QStringLiteral("APPLE"), false, true}};
+    editor->execCommand(DecmdFindText, ExecOptionPromptUser);
+    EXPECT_EQ(platform.findResults, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(runScript(QStringLiteral("(() => { const r = document.getSelection().getRangeAt(0);"
+                                       "return r.startContainer.data.slice(0, r.startOffset); })()"))
+                  .toString(),
+              QStringLiteral("Apple one, apple two, "));
+}
+
+TEST_F(EditorFixture, FindStepsThroughMatchesAndWrapsBackwards)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>ab ab ab</P>"));
+    placeCaretIn(QStringLiteral("ab"));
+    platform.findQueries = {{QStringLiteral("ab"), false, false}, {QStringLiteral("ab"), false, false},
+                            {QStringLiteral("ab"), true, false}};
+    editor->execCommand(DecmdFindText, ExecOptionPromptUser);
+    EXPECT_EQ(platform.findResults, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(runScript(QStringLiteral("document.getSelection().getRangeAt(0).startOffset")).toInt(), 0);
+}
+
+TEST_F(EditorFixture, CutAndPasteMoveTextThroughTheClipboard)
+{
+    editor->setDocumentHtml(HelloWorld);
+    selectText(QStringLiteral("world"));
+    editor->execCommand(DecmdCut, ExecOptionPromptUser);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("world"));
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello&nbsp;</P>"));
+
+    placeCaretIn(QStringLiteral("hello"));
+    editor->execCommand(DecmdPaste, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>worldhello&nbsp;</P>"));
+}
+
+TEST_F(EditorFixture, CopyLeavesTheDocumentAndFillsTheClipboard)
+{
+    editor->setDocumentHtml(HelloWorld);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    selectText(QStringLiteral("hello"));
+    editor->execCommand(DecmdCopy, ExecOptionPromptUser);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("hello"));
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello world</P>"));
+}
+
+TEST_F(EditorFixture, PastedTextIsInTheDocumentWhenPasteReturns)
+{
+    editor->setDocumentHtml(HelloWorld);
+    placeCaretIn(QStringLiteral("world"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("[DIARY.TABLE.1]"));
+    editor->execCommand(DecmdPaste, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello [DIARY.TABLE.1]world</P>"));
+}
+
+}  // namespace
+}  // namespace editor::test
