@@ -2,7 +2,7 @@
 // a very large one (1 MB): the mouse-move copy reads the whole document on
 // every move over the editor, and loading an entry writes it.
 
-#include "FakePlatform.h"
+#include "ScriptedPlatform.h"
 #include "editor/HtmlEditor.h"
 
 #include <QApplication>
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    editor::test::FakePlatform platform;
+    ScriptedPlatform platform;
     editor::HtmlEditor htmlEditor(platform);
     htmlEditor.resize(800, 600);
     htmlEditor.show();

@@ -3,6 +3,7 @@
 #include "accounts/LoginWindow.h"
 #include "app/DiaryContext.h"
 #include "app/Startup.h"
+#include "editor/EditingCommands.h"
 #include "editor/MoodWeatherHandlers.h"
 #include "store/EntryChanges.h"
 #include "store/EntryList.h"
@@ -22,6 +23,7 @@ void registerAllHandlers(DiaryContext& diary)
     store::registerEntryChangeHandlers(diary);
     store::registerEntrySearchHandlers(diary);
     editor::registerMoodWeatherHandlers(diary);
+    editor::registerEditingCommandHandlers(diary);
 }
 
 int programMain(rt::Platform& platform, const QString& programFolder)

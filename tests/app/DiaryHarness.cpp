@@ -1,5 +1,7 @@
 #include "DiaryHarness.h"
 
+#include "app/ProgramMain.h"
+#include "forms/Forms.h"
 #include "runtime/Form.h"
 
 #include <QApplication>
@@ -10,14 +12,31 @@
 
 DiaryHarness::DiaryHarness() = default;
 
+app::DiaryContext& DiaryHarness::startAndLogIn()
+{
+    context_ = std::make_unique<app::DiaryContext>(platform, folder());
+    app::initGlobals(context_->globals);
+    app::registerAllHandlers(*context_);
+    whenLoginShows([](rt::Form& login) { typePasswordAndEnter(login, QStringLiteral("8")); });
+    context_->createMainWindow(forms::mainWindow());
+    if (!context_->mainWindowAlive())
+        throw std::runtime_error("the login did not let the main window show");
+    return *context_;
+}
+
+rt::Form& DiaryHarness::main() const
+{
+    return *context_->mainWindow();
+}
+
 namespace {
 
 // Polls for a shown top-level window of that name, then acts once. The
 // action runs from the event loop, as a person's input would.
-void whenShown(const QString& name, std::function<void(rt::Form&)> action,
+void whenShown(QObject* owner, const QString& name, std::function<void(rt::Form&)> action,
                std::function<bool(rt::Form&)> ready = [](rt::Form&) { return true; })
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(owner);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, name, action = std::move(action), ready] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* form = qobject_cast<rt::Form*>(widget);
@@ -36,13 +55,13 @@ void whenShown(const QString& name, std::function<void(rt::Form&)> action,
 
 void DiaryHarness::whenLoginShows(std::function<void(rt::Form&)> action)
 {
-    whenShown(QStringLiteral("LoginWindow"), std::move(action));
+    whenShown(&timers_, QStringLiteral("LoginWindow"), std::move(action));
 }
 
 void DiaryHarness::whenMainShows(std::function<void(rt::Form&)> action)
 {
     // The tray icon is the start-up's last step.
-    whenShown(QStringLiteral("MainWindow"), std::move(action),
+    whenShown(&timers_, QStringLiteral("MainWindow"), std::move(action),
               [](rt::Form& main) { return main.findChild<QSystemTrayIcon*>() != nullptr; });
 }
 

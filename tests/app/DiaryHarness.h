@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 namespace rt {
 class Form;
@@ -31,8 +32,16 @@ public:
     // Types a password into the login window and presses Enter.
     static void typePasswordAndEnter(rt::Form& login, const QString& password);
 
+    // Starts the program as programMain does, logs in with the template's
+    // password and returns once the start-up is done, with no message loop
+    // running: the test then drives the handlers itself.
+    app::DiaryContext& startAndLogIn();
+    rt::Form& main() const;
+
     ScriptedPlatform platform;
 
 private:
+    QObject timers_;  // a waiting action dies with its test
     QTemporaryDir dir_;
+    std::unique_ptr<app::DiaryContext> context_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FakePlatform.h"
-#include "QtPrinters.h"
+#include "ScriptedPlatform.h"
 #include "editor/HtmlEditor.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,18 @@
 #include <memory>
 
 namespace editor::test {
+
+// The shared scripted platform, also noting the address each hyperlink dialog starts from.
+class EditorTestPlatform : public ScriptedPlatform {
+public:
+    QStringList hyperlinkInitialUrls;
+
+    std::optional<QString> hyperlinkDialog(const QString& initialUrl) override
+    {
+        hyperlinkInitialUrls << initialUrl;
+        return ScriptedPlatform::hyperlinkDialog(initialUrl);
+    }
+};
 
 // A shown editor on a fake platform, with helpers that drive the page the
 // way a user would: place the caret, select text, type keys.
@@ -31,7 +42,7 @@ protected:
     // Waits until `script` gives true or about two seconds have passed.
     bool waitForScript(const QString& script);
 
-    FakePlatform platform;
+    EditorTestPlatform platform;
     std::unique_ptr<HtmlEditor> editor;
 };
 

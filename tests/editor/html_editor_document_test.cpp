@@ -1,5 +1,11 @@
 #include "EditorFixture.h"
 
+#include <QImage>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
 namespace editor::test {
 namespace {
 
@@ -29,6 +35,94 @@ TEST_F(DocumentTest, ReadsUpperCaseTagsWithCrLfAndABareBodyTag)
               "<META content=\"Microsoft DHTML Editing Control\" name=GENERATOR>\r\n"
               "<STYLE>p { color: red }</STYLE></HEAD>\r\n"
               "<BODY>\r\n<P class=x>one</P>\r\n<DIV>two<BR>three</DIV></BODY></HTML>");
+}
+
+// Documents the diary meets: the editor's own output, an imported page, the
+// table template, a Flash tag put in after "<BODY>" by hand, odd corners.
+const char* const RoundTripDocuments[] = {
+    "<P align=center><FONT face=\"宋体\" size=4 color=#ff0000>红色<B>粗体</B></FONT> "
+    "<A href=\"http://example.com/a?b=1&amp;c=2\">链接</A></P>"
+    "<TABLE border=1 cellPadding=0 cellSpacing=0><TBODY><TR><TD vAlign=top width=189><P>&nbsp;</P></TD>"
+    "<TD colspan=2><SPAN style=\"background-color: rgb(255, 0, 0);\">背景</SPAN></TD></TR></TBODY></TABLE>"
+    "<IMG src=\"file:///tmp/图片.png\" alt=\"\"><!-- a comment -->\n<UL><LI>one<LI>two</UL>",
+    "<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\">\r\n  <tr>\r\n    <td width=\"189\" valign=\"top\">"
+    "<p>&nbsp;</p></td>\r\n  </tr>\r\n</table>",
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<HTML><HEAD><TITLE></TITLE>\r\n"
+    "<META content=\"Microsoft DHTML Editing Control\" name=GENERATOR></HEAD>\r\n<BODY>"
+    "<embed src=\"C:\\diary\\花.swf\"; width=\"300\" height=\"200\" quality=\"high\" wmode=\"transparent\" "
+    "align=\"right\" style=\"position: absolute; left:0; top:0\">\r\n<P>text</P></BODY></HTML>",
+    "<html><head><style>p { margin: 0 }</style><script>var x = '<p>';</script></head>"
+    "<body><pre>\n\nindented\n  lines</pre><textarea>\nkept</textarea><p>a &lt;tag&gt; &amp; \"quotes\"</p>"
+    "<div><p>nested<br>break</p></div>text after<font size=+1>x</font></body></html>",
+};
+
+class RoundTrip : public EditorFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RoundTrip, WritingWhatWasReadChangesNothing)
+{
+    editor->setDocumentHtml(QString::fromUtf8(GetParam()));
+    const QString first = editor->documentHtml();
+    editor->setDocumentHtml(first);
+    EXPECT_EQ(editor->documentHtml(), first);
+    EXPECT_FALSE(first.contains(QRegularExpression(QStringLiteral("[^\r]\n")))) << "every line ends in CR LF";
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, RoundTrip, ::testing::ValuesIn(RoundTripDocuments));
+
+TEST_F(DocumentTest, RichContentSurvivesTheRoundTrip)
+{
+    editor->setDocumentHtml(QString::fromUtf8(RoundTripDocuments[0]));
+    const QString body = bodyHtml();
+    for (const char* part : {"<FONT face=\"宋体\" size=4 color=#ff0000>", "<B>粗体</B>",
+                             "<A href=\"http://example.com/a?b=1&amp;c=2\">", "<TD valign=top width=189>",
+                             "<TD colspan=2>", "<IMG src=\"file:///tmp/图片.png\" alt>", "<!-- a comment -->"})
+        EXPECT_TRUE(body.contains(QString::fromUtf8(part))) << part << " in " << body.toStdString();
+}
+
+TEST_F(DocumentTest, FlashTagPutInAfterTheBodyTagStaysThere)
+{
+    editor->setDocumentHtml(QString::fromUtf8(RoundTripDocuments[2]));
+    EXPECT_TRUE(editor->documentHtml().contains(QString::fromUtf8(
+        "<BODY><EMBED src=\"C:\\diary\\花.swf\" ; width=300 height=200 quality=high wmode=transparent align=right "
+        "style=\"position: absolute; left:0; top:0\">\r\n<P>text</P></BODY>")));
+}
+
+TEST_F(DocumentTest, ScriptsInADocumentNeverRun)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("ok.png"));
+    ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(picture));
+    editor->setDocumentHtml(QStringLiteral(
+        "<html><head><script>document.title = 'ran';</script></head>"
+        "<body onload=\"document.body.innerHTML = 'ran'\">"
+        "<script>document.write('ran')</script>"
+        "<img src=\"missing.png\" onerror=\"document.body.innerHTML = 'ran'\">"
+        "<img src=\"%1\" onload=\"document.body.innerHTML = 'ran'\">"
+        "<a href=\"javascript:document.body.innerHTML = 'ran'\">link</a></body></html>")
+                                .arg(QUrl::fromLocalFile(picture).toString()));
+    ASSERT_TRUE(waitForScript(QStringLiteral("Array.from(document.images).every((image) => image.complete)")));
+    runScript(QStringLiteral("document.querySelector('a').click()"));
+    QTest::qWait(100);
+    EXPECT_EQ(runScript(QStringLiteral("document.images.length")).toInt(), 2);
+    EXPECT_EQ(runScript(QStringLiteral("document.images[1].naturalWidth")).toInt(), 3) << "local pictures show";
+    EXPECT_FALSE(editor->documentHtml().contains(QLatin1String(">ran")));
+    EXPECT_EQ(runScript(QStringLiteral("document.title")).toString(), QString());
+}
+
+TEST_F(DocumentTest, NothingIsFetchedFromTheNetworkAndThePageStays)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    editor->setDocumentHtml(QStringLiteral(
+        "<html><head><meta http-equiv=\"refresh\" content=\"0;url=%1page\">"
+        "<link rel=\"stylesheet\" href=\"%1style.css\"></head>"
+        "<body><p>stays</p><img src=\"%1picture.png\"><iframe src=\"%1frame\"></iframe></body></html>")
+                                .arg(address));
+    ASSERT_TRUE(waitForScript(QStringLiteral("document.images[0].complete")));
+    QTest::qWait(300);
+    EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_TRUE(bodyHtml().startsWith(QLatin1String("\r\n<P>stays</P>")));
 }
 
 }  // namespace

@@ -149,8 +149,8 @@ TEST_F(EditorFixture, PictureIsInsertedByItsFileAddressAndShows)
 
     editor->execCommand(DecmdImage, ExecOptionPromptUser);
 
-    ASSERT_EQ(platform.openFileRequests.size(), 1u);
-    EXPECT_EQ(platform.openFileRequests[0].filter,
+    ASSERT_EQ(platform.fileDialogs.size(), 1);
+    EXPECT_EQ(platform.fileDialogs[0].filter,
               QStringLiteral("图片文件|*.jpg;*.jpeg;*.gif;*.png;*.bmp|所有文件|*.*"));
     EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello<IMG src=\"file://%1\">&nbsp;world</P>").arg(path));
     EXPECT_TRUE(waitForScript(QStringLiteral("document.images[0].complete")));
@@ -173,25 +173,25 @@ TEST_F(EditorFixture, FindSelectsMatchesForwardBackwardAndByCase)
 {
     editor->setDocumentHtml(QStringLiteral("<P>Apple one, apple two, APPLE three</P>"));
     placeCaretIn(QStringLiteral("Apple"));
-    platform.findQueries = {{QStringLiteral("apple"), false, true},
+    platform.findSessions.push_back({{QStringLiteral("apple"), false, true},
                             {QStringLiteral("pear"), false, false},
-                            {QStringLiteral("APPLE"), false, true}};
+                            {QStringLiteral("APPLE"), false, true}});
     editor->execCommand(DecmdFindText, ExecOptionPromptUser);
-    EXPECT_EQ(platform.findResults, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(platform.findResults, (QList<bool>{true, false, true}));
     EXPECT_EQ(runScript(QStringLiteral("(() => { const r = document.getSelection().getRangeAt(0);"
                                        "return r.startContainer.data.slice(0, r.startOffset); })()"))
                   .toString(),
               QStringLiteral("Apple one, apple two, "));
 }
 
-TEST_F(EditorFixture, FindStepsThroughMatchesAndWrapsBackwards)
+TEST_F(EditorFixture, FindStepsForwardAndBack)
 {
     editor->setDocumentHtml(QStringLiteral("<P>ab ab ab</P>"));
     placeCaretIn(QStringLiteral("ab"));
-    platform.findQueries = {{QStringLiteral("ab"), false, false}, {QStringLiteral("ab"), false, false},
-                            {QStringLiteral("ab"), true, false}};
+    platform.findSessions.push_back({{QStringLiteral("ab"), false, false}, {QStringLiteral("ab"), false, false},
+                            {QStringLiteral("ab"), true, false}});
     editor->execCommand(DecmdFindText, ExecOptionPromptUser);
-    EXPECT_EQ(platform.findResults, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(platform.findResults, (QList<bool>{true, true, true}));
     EXPECT_EQ(runScript(QStringLiteral("document.getSelection().getRangeAt(0).startOffset")).toInt(), 0);
 }
 

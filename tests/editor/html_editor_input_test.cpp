@@ -1,1 +1,81 @@
 #include "EditorFixture.h"
+
+#include "editor/HtmlEditorCommands.h"
+
+#include <QDialog>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace editor::test {
+namespace {
+
+using InputTest = EditorFixture;
+
+TEST_F(InputTest, TypedKeysReachTheDocument)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>x</P>"));
+    placeCaretIn(QStringLiteral("x"), 1);
+    typeKeys(QStringLiteral("hello"));
+    EXPECT_TRUE(waitForScript(QStringLiteral("document.body.textContent === 'xhello'")));
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>xhello</P>"));
+}
+
+TEST_F(InputTest, BrowseModeRefusesTypingAndCommandsAndSurvivesANewDocument)
+{
+    editor->setBrowseMode(true);
+    editor->setDocumentHtml(QStringLiteral("<P>x</P>"));
+    EXPECT_TRUE(editor->browseMode());
+    placeCaretIn(QStringLiteral("x"), 1);
+    typeKeys(QStringLiteral("refused"));
+    selectText(QStringLiteral("x"));
+    editor->execCommand(DecmdBold, ExecOptionPromptUser);
+
+    editor->setBrowseMode(false);
+    EXPECT_FALSE(editor->browseMode());
+    placeCaretIn(QStringLiteral("x"), 1);
+    typeKeys(QStringLiteral("ok"));
+    // Keys arrive in order: once "ok" is in, the refused keys have been handled too.
+    EXPECT_TRUE(waitForScript(QStringLiteral("document.body.textContent.includes('ok')")));
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>xok</P>"));
+}
+
+TEST_F(InputTest, MouseMovesAndRightPressesOverTheSurfaceRaiseTheirSignals)
+{
+    QSignalSpy moved(editor.get(), &HtmlEditor::mouseMoved);
+    QSignalSpy rightPressed(editor.get(), &HtmlEditor::rightButtonPressed);
+    QWidget* surface = editor->focusProxy();
+    ASSERT_NE(surface, nullptr);
+    const QPointF at(20, 20);
+
+    QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &move);
+    QMouseEvent leftPress(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &leftPress);
+    QMouseEvent rightPress(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    const bool delivered = QCoreApplication::sendEvent(surface, &rightPress);
+
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(rightPressed.count(), 1);
+    EXPECT_TRUE(delivered) << "the right press is taken before the page can open its own menu";
+}
+
+TEST_F(InputTest, CallsWorkInsideAModalDialog)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>in dialog</P>"));
+    QDialog dialog;
+    QString read;
+    QTimer::singleShot(0, &dialog, [&] {
+        editor->execCommand(DecmdSelectAll, ExecOptionPromptUser);
+        editor->execCommand(DecmdItalic, ExecOptionPromptUser);
+        read = bodyHtml();
+        dialog.done(QDialog::Accepted);
+    });
+    dialog.exec();
+    EXPECT_EQ(read, QStringLiteral("\r\n<P><I>in dialog</I></P>"));
+}
+
+}  // namespace
+}  // namespace editor::test

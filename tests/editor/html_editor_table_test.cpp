@@ -74,11 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"deleteSelectedRows", DecmdDeleteRows, "a3", "b1", "c1 c2 c3"},
         TableCase{"mergeCellsOfARow", DecmdMergeCells, "a1", "a2", "a1a2:2x1 a3 | b1 b2 b3 | c1 c2 c3"},
         TableCase{"mergeABlock", DecmdMergeCells, "a2", "b3", "a1 a2a3b2b3:2x2 | b1 | c1 c2 c3"},
-        TableCase{"mergeNeedsARectangle", DecmdMergeCells, "a3", "b1", "a1 a2 a3 | b1 b2 b3 | c1 c2 c3"},
         TableCase{"mergeOneCellDoesNothing", DecmdMergeCells, "b2", nullptr, "a1 a2 a3 | b1 b2 b3 | c1 c2 c3"},
         TableCase{"splitPlainCellWidensItsColumn", DecmdSplitCell, "b2", nullptr,
                   "a1 a2:2x1 a3 | b1 b2 _ b3 | c1 c2:2x1 c3"}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TableCommand, MergeRefusesABlockThatACellReachesOutOf)
+{
+    editor->setDocumentHtml(ThreeByThree);
+    selectCells("a2", "a3");
+    editor->execCommand(DecmdMergeCells, ExecOptionPromptUser);
+    selectCells("a1", "b2");
+    editor->execCommand(DecmdMergeCells, ExecOptionPromptUser);
+    EXPECT_EQ(shape(), QStringLiteral("a1 a2a3:2x1 | b1 b2 b3 | c1 c2 c3"));
+}
 
 TEST_F(TableCommand, SplitGivesAMergedBlockItsCellsBack)
 {

@@ -65,30 +65,35 @@
       document.getSelection().collapse(cell, 0);
   }
 
-  // The table, the cell of the caret and every cell the selection touches.
+  function cellAt(node) {
+    const element = elementOf(node);
+    return element && element.closest('td,th');
+  }
+
+  // The table and the block of cells between the selection's two ends, as
+  // a cell selection drawn from one cell to another would be: the box
+  // covering the anchor's cell and the focus's cell, and every cell in it.
   function selectedCells() {
     const selection = document.getSelection();
     if (selection.rangeCount === 0)
       return null;
-    const anchorElement = elementOf(selection.anchorNode);
-    const anchor = anchorElement && anchorElement.closest('td,th');
+    const anchor = cellAt(selection.anchorNode);
     if (!anchor || !anchor.isContentEditable)
       return null;
     const table = anchor.closest('table');
-    const range = selection.getRangeAt(0);
-    const cells = Array.from(table.rows)
-      .flatMap((row) => Array.from(row.cells))
-      .filter((cell) => cell === anchor || (!range.collapsed && range.intersectsNode(cell)));
-    return { table, anchor, cells, ...tableGrid(table) };
-  }
-
-  function spanOf(target, first, size) {
-    const starts = target.cells.map((cell) => target.slots.get(cell)[first]);
-    const ends = target.cells.map((cell) => {
-      const slot = target.slots.get(cell);
-      return slot[first] + slot[size] - 1;
-    });
-    return [Math.min(...starts), Math.max(...ends)];
+    const focusCell = cellAt(selection.focusNode);
+    const focus = focusCell && focusCell.closest('table') === table ? focusCell : anchor;
+    const target = { table, anchor, ...tableGrid(table) };
+    const ends = [target.slots.get(anchor), target.slots.get(focus)];
+    target.top = Math.min(...ends.map((slot) => slot.row));
+    target.bottom = Math.max(...ends.map((slot) => slot.row + slot.height - 1));
+    target.left = Math.min(...ends.map((slot) => slot.col));
+    target.right = Math.max(...ends.map((slot) => slot.col + slot.width - 1));
+    const inBox = [];
+    for (let r = target.top; r <= target.bottom; r++)
+      inBox.push(...target.grid[r].slice(target.left, target.right + 1));
+    target.cells = distinctSlots(inBox);
+    return target;
   }
 
   // A new column to the left of the caret's column.
@@ -113,7 +118,7 @@
   }
 
   function deleteColumns(target) {
-    const [first, last] = spanOf(target, 'col', 'width');
+    const [first, last] = [target.left, target.right];
     for (const slot of distinctSlots(target.grid.flat())) {
       const overlap = Math.min(slot.col + slot.width - 1, last) - Math.max(slot.col, first) + 1;
       if (overlap <= 0)
@@ -155,7 +160,7 @@
   }
 
   function deleteRows(target) {
-    const [first, last] = spanOf(target, 'row', 'height');
+    const [first, last] = [target.top, target.bottom];
     for (const slot of distinctSlots(target.grid.flat())) {
       const overlap = Math.min(slot.row + slot.height - 1, last) - Math.max(slot.row, first) + 1;
       if (overlap <= 0 || overlap === slot.height)
@@ -172,22 +177,17 @@
     removeTableIfEmpty(target.table);
   }
 
-  // Only cells that fill a rectangle exactly merge; the first keeps them all.
+  // The block merges into its top left cell, unless a cell reaches out of it.
   function mergeCells(target) {
+    const { top, bottom, left, right } = target;
     if (target.cells.length < 2)
       return;
-    const [top, bottom] = spanOf(target, 'row', 'height');
-    const [left, right] = spanOf(target, 'col', 'width');
-    const chosen = new Set(target.cells);
-    for (let r = top; r <= bottom; r++) {
-      for (let c = left; c <= right; c++) {
-        const slot = target.grid[r][c];
-        if (!slot || !chosen.has(slot.cell))
-          return;
-      }
-    }
+    const reachesOut = (slot) =>
+      slot.row < top || slot.col < left || slot.row + slot.height - 1 > bottom || slot.col + slot.width - 1 > right;
+    if (target.cells.some(reachesOut))
+      return;
     const keeper = target.grid[top][left].cell;
-    for (const cell of target.cells) {
+    for (const { cell } of target.cells) {
       if (cell === keeper)
         continue;
       if (!isBlank(cell)) {
