@@ -52,7 +52,7 @@ void writeDocument(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(10 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+    bench->Arg(10 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 }
 
 BENCHMARK(readDocument)->Apply(sizes);

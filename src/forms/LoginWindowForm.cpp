@@ -8,9 +8,13 @@ using E = rt::Event;
 
 namespace {
 
-rt::ControlDef edgeStrip(const QString& name, int left, int top, int width, int height)
+// Thin bars around the window, golden at the outer edge fading to near-white.
+rt::ControlDef edgeStrip(const QString& name, int left, int top, int width, int height, const char* direction)
 {
-    return coloured(control(name, K::Label, left, top, width, height), QColor(241, 222, 90));
+    rt::ControlDef def = control(name, K::Label, left, top, width, height);
+    def.styleSheet = QStringLiteral("background: qlineargradient(%1, stop:0 rgb(241,222,90), stop:1 rgb(245,245,248));")
+                         .arg(QLatin1String(direction));
+    return def;
 }
 
 rt::ControlDef styled(rt::ControlDef def, const QString& family, int pixelSize, bool bold)
@@ -35,10 +39,10 @@ rt::WindowDef loginWindow()
     def.pictureMode = rt::PictureMode::Tile;
     def.icon = TrayIconPicture;
     def.controls = {
-        edgeStrip("标签1", 0, 0, 249, 10),
-        edgeStrip("标签2", 0, 179, 249, 10),
-        edgeStrip("标签3", 0, 5, 10, 182),
-        edgeStrip("标签4", 240, 3, 10, 182),
+        edgeStrip("标签1", 0, 0, 249, 10, "x1:0, y1:0, x2:0, y2:1"),
+        edgeStrip("标签2", 0, 179, 249, 10, "x1:0, y1:1, x2:0, y2:0"),
+        edgeStrip("标签3", 0, 5, 10, 182, "x1:0, y1:0, x2:1, y2:0"),
+        edgeStrip("标签4", 240, 3, 10, 182, "x1:1, y1:0, x2:0, y2:0"),
         styled(control("透明标签3", K::TransparentLabel, 9, 6, 92, 24, "日记登录窗口"), "SimSun", 14, true),
         hand(control("透明标签4", K::TransparentLabel, 208, 10, 31, 16, "帮 助")),
         control("透明标签1", K::TransparentLabel, 30, 48, 48, 25, "用户名："),

@@ -149,6 +149,8 @@ void applyLook(const ControlDef& def, QWidget& widget)
         }
         widget.setPalette(palette);
     }
+    if (!def.styleSheet.isEmpty())
+        widget.setStyleSheet(def.styleSheet);
     // A one-line caption shows whole: it may reach past its defined width.
     if (auto* label = qobject_cast<TransparentLabel*>(&widget); label && !def.text.contains('\n')) {
         label->setWordWrap(false);

@@ -83,6 +83,7 @@ struct ControlDef {
     bool handCursor = false;
     QColor background;         // invalid: inherited / transparent
     QColor foreground;
+    QString styleSheet;        // for looks a colour alone cannot give (gradients)
     int dropDownIndex = -1;    // toolbar: the button with a drop-down arrow
 };
 

@@ -94,7 +94,7 @@ TEST_F(TableCommand, SplitGivesAMergedBlockItsCellsBack)
     editor->setDocumentHtml(ThreeByThree);
     selectCells("a2", "b3");
     editor->execCommand(DecmdMergeCells, ExecOptionPromptUser);
-    placeCaretIn(QStringLiteral("a2a3"), 1);
+    placeCaretIn(QStringLiteral("a2"), 1);
     editor->execCommand(DecmdSplitCell, ExecOptionDoDefault);
     EXPECT_EQ(shape(), QStringLiteral("a1 a2a3b2b3 _ | b1 _ _ | c1 c2 c3"));
 }

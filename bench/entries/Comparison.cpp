@@ -1,0 +1,37 @@
+#include "Comparison.h"
+
+#include <cstdio>
+
+void ComparisonReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            medians_.insert_or_assign(run.run_name.function_name, run);
+    }
+}
+
+bool ComparisonReporter::printComparisons(const std::vector<Comparison>& comparisons) const
+{
+    bool allMet = true;
+    std::printf("\n%-20s %12s   %-20s %12s %8s %8s\n", "measured", "median", "baseline", "median", "ratio", "target");
+    for (const Comparison& pair : comparisons) {
+        const auto measured = medians_.find(pair.measured);
+        const auto baseline = medians_.find(pair.baseline);
+        if (measured == medians_.end() || baseline == medians_.end())
+            continue;
+        const double measuredTime = measured->second.GetAdjustedRealTime();
+        const double baselineTime = baseline->second.GetAdjustedRealTime();
+        const double ratio = measuredTime / baselineTime;
+        const std::string unit = benchmark::GetTimeUnitString(measured->second.time_unit);
+        const bool met = pair.targetRatio == 0 || ratio <= pair.targetRatio;
+        allMet = allMet && met;
+        char target[32] = "-";
+        if (pair.targetRatio > 0)
+            std::snprintf(target, sizeof target, "%.1fx%s", pair.targetRatio, met ? "" : " MISSED");
+        std::printf("%-20s %9.2f %-2s   %-20s %9.2f %-2s %7.2fx %8s\n", pair.measured.c_str(), measuredTime,
+                    unit.c_str(), pair.baseline.c_str(), baselineTime,
+                    benchmark::GetTimeUnitString(baseline->second.time_unit), ratio, target);
+    }
+    return allMet;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// A measured benchmark beside its baseline from the same run: the console
+// output of Google Benchmark, then each pair's medians and their ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct Comparison {
+    std::string measured;
+    std::string baseline;
+    double targetRatio = 0;  // 0: no target, the ratio is only reported
+};
+
+class ComparisonReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // Prints every pair whose medians were both reported; false when a
+    // ratio misses its target.
+    bool printComparisons(const std::vector<Comparison>& comparisons) const;
+
+private:
+    std::map<std::string, Run> medians_;
+};

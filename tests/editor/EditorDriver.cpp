@@ -1,0 +1,84 @@
+#include "EditorDriver.h"
+
+#include "editor/HtmlEditorScriptCall.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace editor::test {
+
+namespace {
+
+// Finds the first text node holding `needle`; shared by the caret and selection helpers.
+const char* const FindTextNode = R"(
+  (function (needle) {
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const at = node.data.indexOf(needle);
+      if (at >= 0) return { node, at };
+    }
+    throw new Error('text not in document: ' + needle);
+  }))";
+
+}  // namespace
+
+QVariant runScript(HtmlEditor& editor, const QString& script)
+{
+    return runScriptAndWait(*editor.page(), script);
+}
+
+QString bodyHtml(HtmlEditor& editor)
+{
+    const QString html = editor.documentHtml();
+    const qsizetype start = html.indexOf(QLatin1String("<BODY>"));
+    const qsizetype end = html.lastIndexOf(QLatin1String("</BODY>"));
+    EXPECT_GE(start, 0) << html.toStdString();
+    EXPECT_GT(end, start) << html.toStdString();
+    return html.mid(start + 6, end - start - 6);
+}
+
+void selectText(HtmlEditor& editor, const QString& text)
+{
+    runScript(editor, QStringLiteral("(() => { const hit = %1(%2);"
+                                     "document.getSelection().setBaseAndExtent(hit.node, hit.at, hit.node, hit.at + %3); })()")
+                          .arg(QLatin1String(FindTextNode), jsStringLiteral(text))
+                          .arg(text.size()));
+    ASSERT_EQ(selectedText(editor), text);
+}
+
+void placeCaretIn(HtmlEditor& editor, const QString& text, int offset)
+{
+    runScript(editor, QStringLiteral("(() => { const hit = %1(%2);"
+                                     "document.getSelection().collapse(hit.node, hit.at + %3); })()")
+                          .arg(QLatin1String(FindTextNode), jsStringLiteral(text))
+                          .arg(offset));
+}
+
+QString selectedText(HtmlEditor& editor)
+{
+    return runScript(editor, QStringLiteral("document.getSelection().toString()")).toString();
+}
+
+void typeKeys(HtmlEditor& editor, const QString& keys)
+{
+    editor.activateWindow();
+    editor.setFocus();
+    QWidget* surface = editor.focusProxy();
+    ASSERT_NE(surface, nullptr);
+    QTest::keyClicks(surface, keys);
+}
+
+bool waitForScript(HtmlEditor& editor, const QString& script)
+{
+    const QDeadlineTimer deadline(2000);
+    while (!runScript(editor, script).toBool()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+}  // namespace editor::test
