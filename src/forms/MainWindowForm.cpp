@@ -99,7 +99,7 @@ QList<rt::ControlDef> mainControls()
         coloured(control("超级按钮3", K::FlatButton, 297, 170, 35, 25, "删 除", "删除日记"), FrameColor),
         coloured(control("超级按钮2", K::FlatButton, 238, 170, 35, 25, "打 印", "日记打印"), FrameColor),
         list,
-        coloured(control("标签4", K::Label, 355, 200, 8, 482), FrameColor),
+        control("标签4", K::Label, 355, 200, 8, 482),
         toolbar,
         control("关闭", K::FlatButton, 948, 6, 25, 20, "×", "关闭日记"),
         control("最小化", K::FlatButton, 880, 6, 25, 20, "-", "最小化"),

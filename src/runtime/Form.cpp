@@ -10,6 +10,19 @@
 
 namespace rt {
 
+QAction* findMenuItem(QMenu& menu, const QString& caption)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->menu()) {
+            if (QAction* inner = findMenuItem(*action->menu(), caption))
+                return inner;
+        } else if (action->text() == caption) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 Form::Form(const WindowDef& definition, const Handlers& handlers)
     : definition_(definition), handlers_(handlers)
 {
@@ -34,27 +47,6 @@ void Form::popupMenu(Platform& platform, const QString& name)
 {
     QAction* chosen = platform.popupMenu(&menu(name));
     const QString handler = menuHandlers_.value(chosen);
-    if (handlers_.has(handler))
-        handlers_.get(handler)({});
-}
-
-void Form::selectMenuItem(const QString& menuName, const QString& caption)
-{
-    std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
-        for (QAction* action : in->actions()) {
-            if (action->menu()) {
-                if (QAction* inner = find(action->menu()))
-                    return inner;
-            } else if (action->text() == caption) {
-                return action;
-            }
-        }
-        return nullptr;
-    };
-    QAction* action = find(&menu(menuName));
-    if (!action)
-        throw std::logic_error("no item " + caption.toStdString() + " in menu " + menuName.toStdString());
-    const QString handler = menuHandlers_.value(action);
     if (handlers_.has(handler))
         handlers_.get(handler)({});
 }

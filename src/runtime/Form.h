@@ -20,6 +20,9 @@ namespace rt {
 
 class Platform;
 
+// The item of a menu or of its submenus with that caption, or none.
+QAction* findMenuItem(QMenu& menu, const QString& caption);
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -42,8 +45,6 @@ public:
     QMenu& menu(const QString& name) const;
     // Pops the menu up at the mouse cursor and runs the chosen item's handler.
     void popupMenu(Platform& platform, const QString& name);
-    // Runs the handler bound to a menu item, as a selection of it would.
-    void selectMenuItem(const QString& menuName, const QString& caption);
 
     // Runs the handler bound to (source, event), if any.
     void fire(const QString& source, Event event, const EventArgs& args = {});

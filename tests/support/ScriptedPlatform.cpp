@@ -1,5 +1,6 @@
 #include "ScriptedPlatform.h"
 
+#include "runtime/Form.h"
 #include "runtime/IniFile.h"
 #include "runtime/WholeFile.h"
 
@@ -84,18 +85,7 @@ QAction* ScriptedPlatform::popupMenu(QMenu* menu)
     menuChoices.pop_front();
     if (caption.isEmpty())
         return nullptr;
-    std::function<QAction*(QMenu*)> find = [&](QMenu* in) -> QAction* {
-        for (QAction* action : in->actions()) {
-            if (action->menu()) {
-                if (QAction* inner = find(action->menu()))
-                    return inner;
-            } else if (action->text() == caption) {
-                return action;
-            }
-        }
-        return nullptr;
-    };
-    QAction* chosen = find(menu);
+    QAction* chosen = rt::findMenuItem(*menu, caption);
     if (!chosen)
         throw std::logic_error("scripted menu choice not in menu: " + caption.toStdString());
     return chosen;
