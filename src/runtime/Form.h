@@ -58,8 +58,6 @@ public:
     void runModal();
 
     void setBackgroundPicture(const QPixmap& picture, PictureMode mode);
-    PictureMode pictureMode() const { return pictureMode_; }
-    const QPixmap& backgroundPicture() const { return background_; }
 
 signals:
     void windowDestroyed();

@@ -6,8 +6,11 @@
 #include "forms/Forms.h"
 #include "runtime/Form.h"
 #include "runtime/WholeFile.h"
+#include "runtime/controls/NonVisual.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,12 +46,18 @@ TEST(Startup, FirstStartWritesTheDiaryAndTheRightPasswordShowsTheMainWindow)
 {
     DiaryHarness diary;
     bool fileBeforeLogin = false;
+    bool mainHiddenDuringLogin = false;
     QString userName;
+    QString trayTip;
+    QStringList startFolders;
     QString panelCaption;
     QSize mainSize;  // stays empty unless the start-up got as far as the tray icon
     bool frameless = false;
     diary.whenLoginShows([&](rt::Form& login) {
         fileBeforeLogin = QFileInfo::exists(diary.file("rj.fdb"));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "MainWindow")
+                mainHiddenDuringLogin = !widget->isVisible();
         userName = login.control<QLineEdit>("用户名框").text();
         DiaryHarness::typePasswordAndEnter(login, "8");
     });
@@ -56,10 +65,17 @@ TEST(Startup, FirstStartWritesTheDiaryAndTheRightPasswordShowsTheMainWindow)
         mainSize = main.size();
         frameless = main.windowFlags().testFlag(Qt::FramelessWindowHint);
         panelCaption = main.control<QLabel>("透明标签8").text();
+        trayTip = main.findChild<QSystemTrayIcon*>()->toolTip();
+        for (const char* dialog : {"通用对话框1", "通用对话框3"})
+            startFolders << main.control<rt::FileDialogObject>(dialog).startFolder;
+        EXPECT_EQ(main.findChild<QMenuBar*>(), nullptr);
         main.close();  // the system's close command, Alt+F4
     });
     EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
     EXPECT_TRUE(fileBeforeLogin);
+    EXPECT_TRUE(mainHiddenDuringLogin);
+    EXPECT_EQ(trayTip, "砚舟日记本");
+    EXPECT_EQ(startFolders, QStringList(2, diary.folder()));
     EXPECT_EQ(userName, "砚舟");
     EXPECT_EQ(panelCaption, "砚舟日记本");
     EXPECT_EQ(mainSize, QSize(980, 688));

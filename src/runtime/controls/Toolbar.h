@@ -16,7 +16,6 @@ public:
     // Buttons as "image:text" (image number into :/pictures/toolbar_NN.png)
     // or "-" for a separator; the text becomes the tool tip.
     void setButtons(const QStringList& buttons, int dropDownIndex);
-    int buttonCount() const { return int(buttons_.size()); }
     // The button at `index`, none for a separator.
     QToolButton* button(int index) const;
 
