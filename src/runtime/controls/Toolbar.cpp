@@ -57,8 +57,8 @@ void Toolbar::setButtons(const QStringList& buttons, int dropDownIndex)
     clear();
     buttons_.clear();
     for (int index = 0; index < buttons.size(); ++index) {
-        const QString& spec = buttons[index];
-        if (spec == QLatin1String("-")) {
+        const QString& entry = buttons[index];
+        if (entry == QLatin1String("-")) {
             addSeparator();
             buttons_ << nullptr;
             continue;
@@ -66,9 +66,9 @@ void Toolbar::setButtons(const QStringList& buttons, int dropDownIndex)
         QToolButton* button = index == dropDownIndex
                                   ? new DropDownButton(this, [this] { emit dropDownPressed(); })
                                   : new QToolButton(this);
-        const int image = spec.section(':', 0, 0).toInt();
+        const int image = entry.section(':', 0, 0).toInt();
         button->setIcon(QIcon(QStringLiteral(":/pictures/toolbar_%1.png").arg(image, 2, 10, QChar('0'))));
-        button->setToolTip(spec.section(':', 1));
+        button->setToolTip(entry.section(':', 1));
         button->setAutoRaise(true);
         // Classic 23 x 22 buttons keep the row clear of the buttons to its right.
         button->setFixedSize(index == dropDownIndex ? QSize(35, 22) : QSize(23, 22));
