@@ -1,8 +1,6 @@
 #include "runtime/QtPlatform.h"
 
 #include "runtime/FindDialog.h"
-#include "runtime/IniFile.h"
-#include "runtime/WholeFile.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -12,7 +10,6 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMediaPlayer>
@@ -157,36 +154,6 @@ QString QtPlatform::clipboardText()
 void QtPlatform::setClipboardText(const QString& text)
 {
     QApplication::clipboard()->setText(text);
-}
-
-bool QtPlatform::fileExists(const QString& path)
-{
-    return QFileInfo(path).isFile();
-}
-
-std::optional<QByteArray> QtPlatform::readFile(const QString& path)
-{
-    return readWholeFile(path);
-}
-
-bool QtPlatform::writeFileWhole(const QString& path, const QByteArray& bytes)
-{
-    return rt::writeFileWhole(path, bytes);
-}
-
-bool QtPlatform::copyFileWhole(const QString& from, const QString& to)
-{
-    return rt::copyFileWhole(from, to);
-}
-
-QString QtPlatform::iniRead(const QString& path, const QString& section, const QString& key, const QString& fallback)
-{
-    return readIniValue(path, section, key, fallback);
-}
-
-bool QtPlatform::iniWrite(const QString& path, const QString& section, const QString& key, const QString& value)
-{
-    return writeIniValue(path, section, key, value);
 }
 
 QStringList QtPlatform::printerNames()

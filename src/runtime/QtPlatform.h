@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Platform.h"
+#include "runtime/LocalFilesPlatform.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace rt {
 
 // The real platform: Qt dialogs, the system clipboard, files on disk,
 // CUPS printers, GStreamer music and the desktop's web browser.
-class QtPlatform : public Platform {
+class QtPlatform : public LocalFilesPlatform {
 public:
     QtPlatform();
     ~QtPlatform() override;
@@ -28,15 +28,6 @@ public:
 
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
-
-    bool fileExists(const QString& path) override;
-    std::optional<QByteArray> readFile(const QString& path) override;
-    bool writeFileWhole(const QString& path, const QByteArray& bytes) override;
-    bool copyFileWhole(const QString& from, const QString& to) override;
-
-    QString iniRead(const QString& path, const QString& section, const QString& key,
-                    const QString& fallback) override;
-    bool iniWrite(const QString& path, const QString& section, const QString& key, const QString& value) override;
 
     QStringList printerNames() override;
     QString defaultPrinterName() override;

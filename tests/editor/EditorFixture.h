@@ -9,18 +9,6 @@
 
 namespace editor::test {
 
-// The shared scripted platform, also noting the address each hyperlink dialog starts from.
-class EditorTestPlatform : public ScriptedPlatform {
-public:
-    QStringList hyperlinkInitialUrls;
-
-    std::optional<QString> hyperlinkDialog(const QString& initialUrl) override
-    {
-        hyperlinkInitialUrls << initialUrl;
-        return ScriptedPlatform::hyperlinkDialog(initialUrl);
-    }
-};
-
 // A shown editor on a fake platform, with helpers that drive the page the
 // way a user would: place the caret, select text, type keys.
 class EditorFixture : public ::testing::Test {
@@ -42,7 +30,7 @@ protected:
     // Waits until `script` gives true or about two seconds have passed.
     bool waitForScript(const QString& script);
 
-    EditorTestPlatform platform;
+    ScriptedPlatform platform;
     std::unique_ptr<HtmlEditor> editor;
 };
 

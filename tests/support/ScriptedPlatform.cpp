@@ -1,13 +1,10 @@
 #include "ScriptedPlatform.h"
 
 #include "runtime/Form.h"
-#include "runtime/IniFile.h"
-#include "runtime/WholeFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QMenu>
 
 #include <stdexcept>
@@ -61,8 +58,9 @@ std::optional<QColor> ScriptedPlatform::colorDialog()
     return take(colorAnswers);
 }
 
-std::optional<QString> ScriptedPlatform::hyperlinkDialog(const QString&)
+std::optional<QString> ScriptedPlatform::hyperlinkDialog(const QString& initialUrl)
 {
+    hyperlinkInitialUrls << initialUrl;
     return take(hyperlinkAnswers);
 }
 
@@ -99,38 +97,6 @@ QString ScriptedPlatform::clipboardText()
 void ScriptedPlatform::setClipboardText(const QString& text)
 {
     QApplication::clipboard()->setText(text);
-}
-
-bool ScriptedPlatform::fileExists(const QString& path)
-{
-    return QFileInfo(path).isFile();
-}
-
-std::optional<QByteArray> ScriptedPlatform::readFile(const QString& path)
-{
-    return rt::readWholeFile(path);
-}
-
-bool ScriptedPlatform::writeFileWhole(const QString& path, const QByteArray& bytes)
-{
-    return rt::writeFileWhole(path, bytes);
-}
-
-bool ScriptedPlatform::copyFileWhole(const QString& from, const QString& to)
-{
-    return rt::copyFileWhole(from, to);
-}
-
-QString ScriptedPlatform::iniRead(const QString& path, const QString& section, const QString& key,
-                                  const QString& fallback)
-{
-    return rt::readIniValue(path, section, key, fallback);
-}
-
-bool ScriptedPlatform::iniWrite(const QString& path, const QString& section, const QString& key,
-                                const QString& value)
-{
-    return rt::writeIniValue(path, section, key, value);
 }
 
 bool ScriptedPlatform::printText(const QString& printerName, const QString& text)

@@ -5,14 +5,14 @@
 // real (tests run in a temporary folder) and so is the clipboard, which the
 // editor's own cut and paste use.
 
-#include "runtime/Platform.h"
+#include "runtime/LocalFilesPlatform.h"
 
 #include <QList>
 #include <QPair>
 
 #include <deque>
 
-class ScriptedPlatform : public rt::Platform {
+class ScriptedPlatform : public rt::LocalFilesPlatform {
 public:
     // Answers, taken in order. An empty queue gives the first button of a
     // message box and a cancel for everything else.
@@ -31,6 +31,7 @@ public:
     // What happened.
     QList<rt::MessageBoxRequest> messages;
     QList<QString> inputPrompts;
+    QStringList hyperlinkInitialUrls;
     QList<rt::FileDialogRequest> fileDialogs;
     QList<QString> menusShown;
     QList<bool> findResults;
@@ -51,13 +52,6 @@ public:
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
 
-    bool fileExists(const QString& path) override;
-    std::optional<QByteArray> readFile(const QString& path) override;
-    bool writeFileWhole(const QString& path, const QByteArray& bytes) override;
-    bool copyFileWhole(const QString& from, const QString& to) override;
-    QString iniRead(const QString& path, const QString& section, const QString& key,
-                    const QString& fallback) override;
-    bool iniWrite(const QString& path, const QString& section, const QString& key, const QString& value) override;
 
     QStringList printerNames() override { return printers; }
     QString defaultPrinterName() override { return defaultPrinter; }

@@ -1,0 +1,42 @@
+#include "runtime/LocalFilesPlatform.h"
+
+#include "runtime/IniFile.h"
+#include "runtime/WholeFile.h"
+
+#include <QFileInfo>
+
+namespace rt {
+
+bool LocalFilesPlatform::fileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+std::optional<QByteArray> LocalFilesPlatform::readFile(const QString& path)
+{
+    return readWholeFile(path);
+}
+
+bool LocalFilesPlatform::writeFileWhole(const QString& path, const QByteArray& bytes)
+{
+    return rt::writeFileWhole(path, bytes);
+}
+
+bool LocalFilesPlatform::copyFileWhole(const QString& from, const QString& to)
+{
+    return rt::copyFileWhole(from, to);
+}
+
+QString LocalFilesPlatform::iniRead(const QString& path, const QString& section, const QString& key,
+                                    const QString& fallback)
+{
+    return readIniValue(path, section, key, fallback);
+}
+
+bool LocalFilesPlatform::iniWrite(const QString& path, const QString& section, const QString& key,
+                                  const QString& value)
+{
+    return writeIniValue(path, section, key, value);
+}
+
+}  // namespace rt
