@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "editor/EditingCommands.h"
 #include "editor/MoodWeatherHandlers.h"
+#include "print/PrintWindow.h"
 #include "store/EntryChanges.h"
 #include "store/EntryList.h"
 #include "store/EntrySearch.h"
@@ -24,6 +25,7 @@ void registerAllHandlers(DiaryContext& diary)
     store::registerEntrySearchHandlers(diary);
     editor::registerMoodWeatherHandlers(diary);
     editor::registerEditingCommandHandlers(diary);
+    print::registerPrintHandlers(diary);
 }
 
 int programMain(rt::Platform& platform, const QString& programFolder)

@@ -7,6 +7,7 @@ namespace forms {
 // The six windows as data: controls, menus and event bindings.
 rt::WindowDef mainWindow();
 rt::WindowDef loginWindow();
+rt::WindowDef printWindow();
 
 // Picture resources the windows use.
 inline const QString TrayIconPicture = QStringLiteral(":/pictures/tray.ico");

@@ -194,6 +194,11 @@ Form* FormBuilder::build(const WindowDef& definition) const
     form->resize(definition.size);
     if (definition.frameless)
         form->setWindowFlag(Qt::FramelessWindowHint);
+    if (definition.fixedBorder) {
+        form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint);
+        form->setFixedSize(definition.size);
+    }
     if (!definition.icon.isEmpty())
         form->setWindowIcon(QIcon(definition.icon));
     if (definition.background.isValid()) {

@@ -109,6 +109,7 @@ struct WindowDef {
     QString caption;
     QSize size;
     bool frameless = false;
+    bool fixedBorder = false;  // a title bar with only a close box; the size cannot change
     QColor background;         // invalid: the system's window colour
     QString backgroundPicture; // resource path, empty for none
     PictureMode pictureMode = PictureMode::Stretch;

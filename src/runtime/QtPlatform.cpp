@@ -1,6 +1,7 @@
 #include "runtime/QtPlatform.h"
 
 #include "runtime/FindDialog.h"
+#include "runtime/TextPrinting.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -15,10 +16,8 @@
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace rt {
@@ -168,14 +167,7 @@ QString QtPlatform::defaultPrinterName()
 
 bool QtPlatform::printText(const QString& printerName, const QString& text)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    if (info.isNull())
-        return false;
-    QPrinter printer(info);
-    QTextDocument document;
-    document.setPlainText(text);
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    return printTextOn(printerName, text);
 }
 
 void QtPlatform::playMusic(const QString& path, int loops)

@@ -55,7 +55,12 @@ void whenShown(QObject* owner, const QString& name, std::function<void(rt::Form&
 
 void DiaryHarness::whenLoginShows(std::function<void(rt::Form&)> action)
 {
-    whenShown(&timers_, QStringLiteral("LoginWindow"), std::move(action));
+    whenWindowShows(QStringLiteral("LoginWindow"), std::move(action));
+}
+
+void DiaryHarness::whenWindowShows(const QString& name, std::function<void(rt::Form&)> action)
+{
+    whenShown(&timers_, name, std::move(action));
 }
 
 void DiaryHarness::whenMainShows(std::function<void(rt::Form&)> action)

@@ -28,6 +28,8 @@ public:
     // Runs `action` once the main window is shown and the start-up is done.
     // A main window that never finishes its start-up never runs it.
     void whenMainShows(std::function<void(rt::Form& main)> action);
+    // Runs `action` on the first shown window of that name (a modal dialog).
+    void whenWindowShows(const QString& name, std::function<void(rt::Form& window)> action);
 
     // Types a password into the login window and presses Enter.
     static void typePasswordAndEnter(rt::Form& login, const QString& password);
@@ -37,6 +39,8 @@ public:
     // running: the test then drives the handlers itself.
     app::DiaryContext& startAndLogIn();
     rt::Form& main() const;
+    // The running program's context, once started.
+    app::DiaryContext& context() const { return *context_; }
 
     ScriptedPlatform platform;
 

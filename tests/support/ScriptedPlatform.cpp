@@ -1,11 +1,13 @@
 #include "ScriptedPlatform.h"
 
 #include "runtime/Form.h"
+#include "runtime/TextPrinting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPrinterInfo>
 
 #include <stdexcept>
 
@@ -99,9 +101,19 @@ void ScriptedPlatform::setClipboardText(const QString& text)
     QApplication::clipboard()->setText(text);
 }
 
+QStringList ScriptedPlatform::printerNames()
+{
+    return realPrinters ? QPrinterInfo::availablePrinterNames() : printers;
+}
+
+QString ScriptedPlatform::defaultPrinterName()
+{
+    return realPrinters ? QPrinterInfo::defaultPrinterName() : defaultPrinter;
+}
+
 bool ScriptedPlatform::printText(const QString& printerName, const QString& text)
 {
-    if (!printers.contains(printerName))
+    if (realPrinters ? !rt::printTextOn(printerName, text) : !printers.contains(printerName))
         return false;
     printed.append({printerName, text});
     return true;

@@ -27,6 +27,9 @@ public:
     std::deque<QString> menuChoices;  // caption of the item chosen; "" for none
     QStringList printers;
     QString defaultPrinter;
+    // The printer calls go to the system's real printers (CUPS) instead of
+    // the two above; what is printed is still recorded.
+    bool realPrinters = false;
 
     // What happened.
     QList<rt::MessageBoxRequest> messages;
@@ -52,9 +55,8 @@ public:
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
 
-
-    QStringList printerNames() override { return printers; }
-    QString defaultPrinterName() override { return defaultPrinter; }
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
     bool printText(const QString& printerName, const QString& text) override;
     void playMusic(const QString& path, int loops) override { music.append({path, loops}); }
     void openUrl(const QString& url) override { urls << url; }
