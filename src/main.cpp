@@ -1,4 +1,5 @@
 #include "app/ProgramMain.h"
+#include "runtime/Handlers.h"
 #include "runtime/QtPlatform.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    // A handler not written yet leaves its control dead, with a warning,
+    // rather than keep the diary from starting.
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Warn);
     rt::QtPlatform platform;
     return app::programMain(platform, QCoreApplication::applicationDirPath());
 }

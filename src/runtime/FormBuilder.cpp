@@ -232,8 +232,10 @@ void FormBuilder::buildMenus(Form& form) const
                 fill(menu->addMenu(item.caption), item.children);
             } else {
                 QAction* action = menu->addAction(item.caption);
-                if (!item.handler.isEmpty())
+                if (!item.handler.isEmpty()) {
+                    handlers_.require(item.handler, form.objectName() + '/' + item.caption);
                     form.menuHandlers_[action] = item.handler;
+                }
             }
         }
     };
@@ -249,7 +251,8 @@ void FormBuilder::buildMenus(Form& form) const
 void FormBuilder::bindControls(Form& form) const
 {
     for (const Binding& binding : form.definition().bindings) {
-        if (binding.source.isEmpty() || !handlers_.has(binding.handler))
+        const QString boundBy = form.objectName() + '/' + (binding.source.isEmpty() ? "window" : binding.source);
+        if (!handlers_.require(binding.handler, boundBy) || binding.source.isEmpty())
             continue;  // window events are raised by the form itself
         QObject& source = form.control<QObject>(binding.source);
         const QString name = binding.source;

@@ -19,7 +19,8 @@ public:
     void addFactory(ControlKind kind, ControlFactory factory) { factories_[kind] = std::move(factory); }
 
     // The window, hidden, with every control, menu and binding in place.
-    // Bindings to handlers not registered stay unconnected.
+    // A binding or menu item naming a handler nobody registered follows the
+    // UnboundBinding policy (runtime/Handlers.h).
     Form* build(const WindowDef& definition) const;
 
 private:

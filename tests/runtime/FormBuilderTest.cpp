@@ -4,6 +4,7 @@
 #include "runtime/controls/Toolbar.h"
 #include "runtime/controls/TransparentLabel.h"
 
+#include "PendingHandlers.h"
 #include "ScriptedPlatform.h"
 
 #include <QLineEdit>
@@ -89,8 +90,7 @@ TEST_F(FormFixture, BindingsRunTheirHandlersWithTheEventArguments)
                        def("密码框", K::PasswordBox, {0, 70, 50, 20})};
     window.bindings = {{"透明标签1", rt::Event::Pressed, "onPressed"},
                        {"工具条1", rt::Event::ToolbarButton, "onToolbar"},
-                       {"密码框", rt::Event::KeyDown, "onKey"},
-                       {"密码框", rt::Event::Changed, "notRegistered"}};
+                       {"密码框", rt::Event::KeyDown, "onKey"}};
     build(window);
     form->show();
     QTest::mouseClick(&form->control<rt::TransparentLabel>("透明标签1"), Qt::LeftButton);
@@ -98,6 +98,33 @@ TEST_F(FormFixture, BindingsRunTheirHandlersWithTheEventArguments)
     QTest::keyClick(&form->control<QLineEdit>("密码框"), Qt::Key_Return);
     EXPECT_EQ(calls, (QStringList{"onPressed", "onToolbar:2", "onKey"}));
     EXPECT_EQ(form->control<rt::Toolbar>("工具条1").button(1), nullptr);
+}
+
+// A control, window or menu binding to a name nobody registered stops the
+// build of the window; only names on the pending list stay unconnected.
+TEST_F(FormFixture, AnUnregisteredHandlerFailsTheBuildUnlessPending)
+{
+    record("onKnown");
+    const QString pending = pendingHandlers().value(0, "onPendingForThisTest");
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, {pending});
+    auto window = [](QList<rt::Binding> bindings, QList<rt::MenuDef> menus = {}) {
+        rt::WindowDef w;
+        w.name = "W";
+        w.size = {200, 100};
+        w.controls = {def("按钮1", K::Button, {0, 0, 50, 20})};
+        w.bindings = bindings;
+        w.menus = menus;
+        return w;
+    };
+    EXPECT_THROW(build(window({{"按钮1", rt::Event::Clicked, "onMisspelt"}})), std::logic_error);
+    EXPECT_THROW(build(window({{{}, rt::Event::Resized, "onMisspelt"}})), std::logic_error);
+    EXPECT_THROW(build(window({}, {{"菜单", {rt::MenuItemDef{"项", "onMisspelt", {}}}}})), std::logic_error);
+    EXPECT_NO_THROW(build(window({{"按钮1", rt::Event::Clicked, pending}, {{}, rt::Event::Resized, "onKnown"}},
+                                 {{"菜单", {rt::MenuItemDef{"项", pending, {}}}}})));
+    // The program's policy: warn and leave the binding dead.
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Warn);
+    EXPECT_NO_THROW(build(window({{"按钮1", rt::Event::Clicked, "onMisspelt"}})));
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
 }
 
 TEST_F(FormFixture, MenuChoiceRunsTheItemHandlerAndNoChoiceRunsNothing)

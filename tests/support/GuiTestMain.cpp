@@ -1,5 +1,9 @@
 // Test entry for tests that need widgets or the web engine: one
 // QApplication for the whole run, headless.
+#include "PendingHandlers.h"
+
+#include "runtime/Handlers.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@ int main(int argc, char** argv)
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,43 @@
+#include "PendingHandlers.h"
+
+QStringList pendingHandlers()
+{
+    return {
+        QStringLiteral("onAboutLabelPressed"),
+        QStringLiteral("onAskForHelpCommand"),
+        QStringLiteral("onBaiduCommand"),
+        QStringLiteral("onCloseButtonClicked"),
+        QStringLiteral("onEntryListHeaderClicked"),
+        QStringLiteral("onExitCommand"),
+        QStringLiteral("onExportDataCommand"),
+        QStringLiteral("onFollowUpdatesCommand"),
+        QStringLiteral("onForumLabelPressed"),
+        QStringLiteral("onGoogleCommand"),
+        QStringLiteral("onHideWindowCommand"),
+        QStringLiteral("onHomePageCommand"),
+        QStringLiteral("onHomePageLabelPressed"),
+        QStringLiteral("onImportDataCommand"),
+        QStringLiteral("onInsertTableCommand"),
+        QStringLiteral("onLoginHelpLabelPressed"),
+        QStringLiteral("onMainWindowDestroying"),
+        QStringLiteral("onMainWindowMoved"),
+        QStringLiteral("onMainWindowResized"),
+        QStringLiteral("onMaximizeButtonClicked"),
+        QStringLiteral("onMinimizeButtonClicked"),
+        QStringLiteral("onMusicPathChanged"),
+        QStringLiteral("onOnlineHelpLabelPressed"),
+        QStringLiteral("onOnlineToolsLabelPressed"),
+        QStringLiteral("onOpenWindowCommand"),
+        QStringLiteral("onPrintButtonClicked"),
+        QStringLiteral("onRestorePreviousCommand"),
+        QStringLiteral("onSkinSettingsCommand"),
+        QStringLiteral("onSkinSettingsLabelPressed"),
+        QStringLiteral("onSogouCommand"),
+        QStringLiteral("onTranslateCommand"),
+        QStringLiteral("onTrayIconEvent"),
+        QStringLiteral("onUserSettingsCommand"),
+        QStringLiteral("onUserSettingsLabelPressed"),
+        QStringLiteral("onWebDirectoryCommand"),
+        QStringLiteral("onWebPanelEvent"),
+    };
+}
