@@ -7,24 +7,14 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <vector>
 
 namespace store {
 
 namespace {
 
-constexpr int BusyTimeoutMs = 5000;
-
-// Every open connection of the process. In rollback-journal mode a record
-// set that stands on a row holds a read lock, and a write cannot commit
-// while any connection holds one; the login's record set is never closed.
-// So a write first parks the sets of all connections here.
-std::vector<Database*>& openConnections()
-{
-    static std::vector<Database*> connections;
-    return connections;
-}
+// A second copy of the program holds the file only for one statement; a
+// longer wait is another program's lock, and the user hears of it.
+constexpr int BusyTimeoutMs = 2000;
 
 bool run(sqlite3* db, const char* sql)
 {
@@ -37,12 +27,12 @@ Database::Database(QObject* parent) : QObject(parent) {}
 
 Database::~Database()
 {
-    closeConnection();
+    closeFile();
 }
 
 bool Database::open(const QString& path, const QString& /*user*/, const QString& /*password*/)
 {
-    closeConnection();
+    closeFile();
     // SQLite takes an empty file for an empty database; a diary file never is one.
     const QFileInfo file(path);
     if (!file.isFile() || file.size() == 0)
@@ -61,38 +51,61 @@ bool Database::open(const QString& path, const QString& /*user*/, const QString&
         return false;
     }
     db_ = db;
-    openConnections().push_back(this);
     return true;
 }
 
-void Database::closeConnection()
+void Database::closeFile()
 {
     recordSets_.clear();
     if (!db_)
         return;
-    auto& connections = openConnections();
-    connections.erase(std::remove(connections.begin(), connections.end(), this), connections.end());
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
+bool Database::succeeded(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_DONE:
+        failure_ = Failure::None;
+        return true;
+    case SQLITE_ERROR:
+    case SQLITE_RANGE:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_TOOBIG:
+        failure_ = Failure::Statement;
+        return false;
+    default:
+        failure_ = Failure::File;
+        return false;
+    }
+}
+
 int Database::query(const QString& sql, const QVariantList& values)
 {
-    StatementPtr statement = prepareBound(db_, sql, values);
-    if (!statement || sqlite3_column_count(statement.get()) == 0)
+    int result = SQLITE_OK;
+    StatementPtr statement = prepareBound(db_, sql, values, result);
+    if (!succeeded(result))
         return NoRecordSet;
-    auto set = std::make_unique<RecordSet>(std::move(statement));
-    if (!set->started())
+    // A statement that returns no rows is not run at all.
+    if (sqlite3_column_count(statement.get()) == 0) {
+        failure_ = Failure::Statement;
+        return NoRecordSet;
+    }
+    RecordSet set = RecordSet::read(statement.get(), result);
+    if (!succeeded(result))
         return NoRecordSet;
     // Handles are never reused, so closing a stale one cannot hit a live set.
-    recordSets_[++lastHandle_] = std::move(set);
+    recordSets_.emplace(++lastHandle_, std::move(set));
     return lastHandle_;
 }
 
 RecordSet* Database::recordSet(int handle)
 {
     const auto found = recordSets_.find(handle);
-    return found == recordSets_.end() ? nullptr : found->second.get();
+    return found == recordSets_.end() ? nullptr : &found->second;
 }
 
 void Database::firstRow(int handle)
@@ -124,29 +137,20 @@ void Database::close(int handle)
     recordSets_.erase(handle);
 }
 
-void Database::parkRecordSets()
-{
-    for (auto& [handle, set] : recordSets_)
-        set->park();
-}
-
 bool Database::execute(const QString& sql, const QVariantList& values)
 {
     changes_ = 0;
-    StatementPtr statement = prepareBound(db_, sql, values);
-    if (!statement)
+    int result = SQLITE_OK;
+    StatementPtr statement = prepareBound(db_, sql, values, result);
+    if (!succeeded(result))
         return false;
-    if (!sqlite3_stmt_readonly(statement.get())) {
-        for (Database* connection : openConnections())
-            connection->parkRecordSets();
-    }
     // The total's difference stays 0 for statements that change no rows,
     // where sqlite3_changes would repeat an earlier statement's count.
     const sqlite3_int64 before = sqlite3_total_changes64(db_);
-    int rc = SQLITE_ROW;
-    while (rc == SQLITE_ROW)
-        rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_DONE)
+    result = SQLITE_ROW;
+    while (result == SQLITE_ROW)
+        result = sqlite3_step(statement.get());
+    if (!succeeded(result))
         return false;
     changes_ = int(sqlite3_total_changes64(db_) - before);
     return true;

@@ -2,8 +2,9 @@
 
 // A window's connection to the diary file, over SQLite: open, queries into
 // record-set handles that are walked row by row and read field by field, and
-// statements executed with `?` values. A statement the engine rejects gives
-// the handle NoRecordSet, which behaves as an empty, already closed set.
+// statements executed with `?` values. A query that fails gives the handle
+// NoRecordSet, which behaves as an empty, already closed set; lastFailure()
+// tells a rejected statement from a file that could not be read.
 // One thread only.
 
 #include <QObject>
@@ -11,19 +12,24 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "store/RecordSet.h"
+
 #include <map>
-#include <memory>
 
 struct sqlite3;
 
 namespace store {
 
-class RecordSet;
-
 class Database : public QObject {
     Q_OBJECT
 public:
     static constexpr int NoRecordSet = 0;
+
+    enum class Failure {
+        None,
+        Statement,  // the engine refused the statement or its values
+        File,       // busy, locked, damaged, unreadable, read-only, full, not open
+    };
 
     explicit Database(QObject* parent = nullptr);
     ~Database() override;
@@ -34,10 +40,13 @@ public:
     // database. Opening again first closes the previous file and its sets.
     bool open(const QString& path, const QString& user, const QString& password);
     bool isOpen() const { return db_ != nullptr; }
+    // Closes the file and every set on it.
+    void closeFile();
 
-    // Runs a statement that returns rows; the handle stands on the first row.
+    // Runs a statement that returns rows and reads them all; the handle
+    // stands on the first row. A failure while reading gives no set at all,
+    // never part of one.
     int query(const QString& sql, const QVariantList& values = {});
-    // Back to the first row; a walked set runs its statement again.
     void firstRow(int handle);
     bool atEnd(int handle);
     void nextRow(int handle);
@@ -50,16 +59,18 @@ public:
     bool execute(const QString& sql, const QVariantList& values = {});
     // Rows changed by the last execute; 0 after a failed one.
     int changes() const { return changes_; }
+    // Why the last query or execute failed; None after a success.
+    Failure lastFailure() const { return failure_; }
 
 private:
-    void closeConnection();
     RecordSet* recordSet(int handle);
-    void parkRecordSets();
+    bool succeeded(int result);
 
     sqlite3* db_ = nullptr;
-    std::map<int, std::unique_ptr<RecordSet>> recordSets_;
+    std::map<int, RecordSet> recordSets_;
     int lastHandle_ = NoRecordSet;
     int changes_ = 0;
+    Failure failure_ = Failure::None;
 };
 
 }  // namespace store

@@ -4,93 +4,10 @@
 
 namespace store {
 
-RecordSet::RecordSet(StatementPtr statement) : statement_(std::move(statement))
-{
-    const int count = sqlite3_column_count(statement_.get());
-    for (int i = 0; i < count; ++i)
-        columns_.append(QString::fromUtf8(sqlite3_column_name(statement_.get(), i)));
-    run();
-}
+namespace {
 
-void RecordSet::run()
+QVariant columnValue(sqlite3_stmt* statement, int index)
 {
-    sqlite3_reset(statement_.get());
-    row_ = 0;
-    const int rc = sqlite3_step(statement_.get());
-    if (rc == SQLITE_ROW) {
-        state_ = State::OnRow;
-        return;
-    }
-    sqlite3_reset(statement_.get());
-    state_ = rc == SQLITE_DONE ? State::Ended : State::Failed;
-}
-
-void RecordSet::step()
-{
-    if (sqlite3_step(statement_.get()) == SQLITE_ROW) {
-        ++row_;
-        return;
-    }
-    // Past the last row (or failed): release the statement's read lock.
-    sqlite3_reset(statement_.get());
-    state_ = State::Ended;
-}
-
-void RecordSet::resume()
-{
-    if (state_ != State::Parked)
-        return;
-    const qint64 target = row_;
-    run();
-    while (state_ == State::OnRow && row_ < target)
-        step();
-}
-
-void RecordSet::firstRow()
-{
-    resume();
-    if (state_ == State::OnRow && row_ == 0)
-        return;
-    run();
-}
-
-bool RecordSet::atEnd()
-{
-    resume();
-    return state_ != State::OnRow;
-}
-
-void RecordSet::nextRow()
-{
-    resume();
-    if (state_ == State::OnRow)
-        step();
-}
-
-void RecordSet::park()
-{
-    if (state_ != State::OnRow)
-        return;
-    sqlite3_reset(statement_.get());
-    state_ = State::Parked;
-}
-
-int RecordSet::columnIndex(const QString& column) const
-{
-    for (int i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-QVariant RecordSet::field(const QString& column)
-{
-    resume();
-    const int index = columnIndex(column);
-    if (state_ != State::OnRow || index < 0)
-        return {};
-    sqlite3_stmt* statement = statement_.get();
     switch (sqlite3_column_type(statement, index)) {
     case SQLITE_INTEGER:
         return QVariant(qint64(sqlite3_column_int64(statement, index)));
@@ -109,6 +26,37 @@ QVariant RecordSet::field(const QString& column)
     default:
         return {};
     }
+}
+
+}  // namespace
+
+RecordSet RecordSet::read(sqlite3_stmt* statement, int& result)
+{
+    RecordSet set;
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i)
+        set.columns_.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(columnValue(statement, i));
+        set.rows_.push_back(std::move(row));
+    }
+    // Lets go of the read lock at once, also after a failed step.
+    sqlite3_reset(statement);
+    return set;
+}
+
+QVariant RecordSet::field(const QString& column) const
+{
+    if (atEnd())
+        return {};
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
+            return rows_[row_].value(i);
+    }
+    return {};
 }
 
 }  // namespace store

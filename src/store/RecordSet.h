@@ -1,47 +1,42 @@
 #pragma once
 
-// The cursor of one query: it steps its prepared statement lazily and reads a
-// column only when asked, so a list fill never copies contents or pictures.
-
-#include "store/Statement.h"
+// The rows of one query, read whole when the query runs. Holding no
+// statement open, a set keeps no read lock between events: a second copy of
+// the program can write while this one stands on a row. Queries read only
+// the columns they need, so this copies no more than a walk would.
 
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+struct sqlite3_stmt;
 
 namespace store {
 
 class RecordSet {
 public:
-    // `statement` has not been stepped yet; the set moves to its first row.
-    explicit RecordSet(StatementPtr statement);
+    // Steps `statement` to its end and resets it. `result` is SQLITE_DONE when
+    // every row was read, else the engine's error (busy, damaged, ...).
+    static RecordSet read(sqlite3_stmt* statement, int& result);
 
-    // False when the engine failed the first step (e.g. the file is locked).
-    bool started() const { return state_ != State::Failed; }
-
-    void firstRow();
-    bool atEnd();
-    void nextRow();
+    void firstRow() { row_ = 0; }
+    bool atEnd() const { return row_ >= rows_.size(); }
+    void nextRow()
+    {
+        if (!atEnd())
+            ++row_;
+    }
     // The current row's value of `column` (named case-insensitively): qint64,
     // double, QString or QByteArray, or a null QVariant for NULL, an unknown
     // column or no current row.
-    QVariant field(const QString& column);
-
-    // Lets go of the engine's read lock while the set stands on a row, so
-    // that a write can commit; the set finds its row again when next used.
-    void park();
+    QVariant field(const QString& column) const;
 
 private:
-    enum class State { OnRow, Parked, Ended, Failed };
-
-    void run();
-    void step();
-    void resume();
-    int columnIndex(const QString& column) const;
-
-    StatementPtr statement_;
     QStringList columns_;
-    qint64 row_ = 0;  // index of the row stood on
-    State state_ = State::Ended;
+    std::vector<QVariantList> rows_;
+    size_t row_ = 0;
 };
 
 }  // namespace store

@@ -57,24 +57,31 @@ bool onlyBlanksFollow(const char* tail)
 
 }  // namespace
 
-StatementPtr prepareBound(sqlite3* db, const QString& sql, const QVariantList& values)
+StatementPtr prepareBound(sqlite3* db, const QString& sql, const QVariantList& values, int& result)
 {
+    result = SQLITE_MISUSE;
     if (!db)
         return {};
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()) + 1, &raw, &tail);
+    result = sqlite3_prepare_v2(db, text.constData(), int(text.size()) + 1, &raw, &tail);
     StatementPtr statement(raw);
-    // A blank text prepares to no statement at all.
-    if (rc != SQLITE_OK || !statement || !onlyBlanksFollow(tail))
+    if (result != SQLITE_OK)
         return {};
+    // A blank text prepares to no statement at all.
+    result = SQLITE_ERROR;
+    if (!statement || !onlyBlanksFollow(tail))
+        return {};
+    result = SQLITE_RANGE;
     if (sqlite3_bind_parameter_count(statement.get()) != values.size())
         return {};
+    result = SQLITE_MISMATCH;
     for (int i = 0; i < values.size(); ++i) {
         if (!bindValue(statement.get(), i + 1, values[i]))
             return {};
     }
+    result = SQLITE_OK;
     return statement;
 }
 

@@ -23,6 +23,9 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // point as real, an invalid QVariant as NULL. Null when the engine rejects
 // the text, when more than one statement is given, when the number of
 // values differs from the number of `?`, or when a value has another type.
-StatementPtr prepareBound(sqlite3* db, const QString& sql, const QVariantList& values);
+// `result` gets SQLITE_OK, or the engine's error (SQLITE_MISUSE when no
+// connection is open, SQLITE_ERROR for more than one statement, SQLITE_RANGE
+// or SQLITE_MISMATCH for values that do not fit).
+StatementPtr prepareBound(sqlite3* db, const QString& sql, const QVariantList& values, int& result);
 
 }  // namespace store

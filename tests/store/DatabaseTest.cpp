@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace {
 
 using store::Database;
@@ -257,7 +259,9 @@ TEST_F(DatabaseTest, SetStandingOnARowDoesNotHoldBackAWriteOfAnotherConnection)
     EXPECT_EQ(rowCount(login, "rj"), 2);
 }
 
-TEST_F(DatabaseTest, WalkGoesOnWhereItStoodAfterAWrite)
+// A set holds the rows as they were when it was queried: a write of
+// another connection during the walk neither shows in it nor upsets it.
+TEST_F(DatabaseTest, WalkShowsTheRowsOfItsQueryWhateverIsWrittenMeanwhile)
 {
     insertTitles({"a", "b", "c"});
     Database other;
@@ -270,8 +274,52 @@ TEST_F(DatabaseTest, WalkGoesOnWhereItStoodAfterAWrite)
         if (ids.size() == 2)
             ASSERT_TRUE(other.execute("insert into rj (标题) values (?)", {"d"}));
     }
-    const QVariantList expected{qint64(539), qint64(544), qint64(545), qint64(546), qint64(547)};
+    const QVariantList expected{qint64(539), qint64(544), qint64(545), qint64(546)};
     EXPECT_EQ(ids, expected);
+}
+
+// Another program (here a plain SQLite connection, which nothing of ours
+// can ask to let go) can take the file at once while our sets stand on rows.
+TEST_F(DatabaseTest, NoSetKeepsAReadLockAfterItsQuery)
+{
+    const int users = db.query("select * from 用户 ");
+    const int entries = db.query("select * from rj");
+    ASSERT_EQ(db.field(users, "用户名"), QVariant("砚舟"));
+    ASSERT_FALSE(db.atEnd(entries));
+
+    sqlite3* foreign = nullptr;
+    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &foreign), SQLITE_OK);
+    sqlite3_busy_timeout(foreign, 0);
+    EXPECT_EQ(sqlite3_exec(foreign, "BEGIN EXCLUSIVE; UPDATE rj SET 标题='外' ; COMMIT", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(foreign);
+    sqlite3_close(foreign);
+    EXPECT_EQ(db.field(entries, "标题"), QVariant("砚舟日记帮助"));
+}
+
+// While another program holds the file, a query waits briefly and then
+// says the file is the trouble, not the statement; a rejected statement
+// says the opposite.
+TEST_F(DatabaseTest, FailuresTellALockedFileFromARejectedStatement)
+{
+    EXPECT_EQ(db.query("select * from 没有这个表"), Database::NoRecordSet);
+    EXPECT_EQ(db.lastFailure(), Database::Failure::Statement);
+    EXPECT_FALSE(db.execute("update rj set 标题=? where 编号=539", {}));
+    EXPECT_EQ(db.lastFailure(), Database::Failure::Statement);
+
+    sqlite3* foreign = nullptr;
+    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &foreign), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(foreign, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(db.query("select 编号,标题,日期 from rj"), Database::NoRecordSet);
+    EXPECT_EQ(db.lastFailure(), Database::Failure::File);
+    EXPECT_FALSE(db.execute("insert into rj (标题) values (?)", {"x"}));
+    EXPECT_EQ(db.lastFailure(), Database::Failure::File);
+    sqlite3_exec(foreign, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(foreign);
+
+    EXPECT_NE(db.query("select 编号,标题,日期 from rj"), Database::NoRecordSet);
+    EXPECT_EQ(db.lastFailure(), Database::Failure::None);
+    EXPECT_EQ(Database().query("select 1"), Database::NoRecordSet);
 }
 
 // rj.bak is a plain copy of the file: a write must be complete in it at once,
