@@ -12,6 +12,7 @@
 #include "store/DiaryDate.h"
 #include "store/EntryForm.h"
 #include "store/EntryList.h"
+#include "store/OneLineText.h"
 
 #include <QLineEdit>
 
@@ -20,17 +21,21 @@ namespace store {
 namespace {
 
 // Every value is bound, so a title or path with an apostrophe saves as typed.
-void insertEntry(app::DiaryContext& diary, EntryForm& form)
+// Only a stored entry leaves the form: after a failure the user tries again.
+bool insertEntry(app::DiaryContext& diary, EntryForm& form)
 {
     const bool saved = diary.database(*diary.mainWindow())
                            .execute(QStringLiteral("INSERT INTO rj ([标题],[日期],[背景颜色],[内容],[表情],[天气]) "
                                                    "VALUES (?,?,?, ?,?,? )"),
-                                    {form.title.text(), form.dateText.text(), form.musicPath.text(),
+                                    {oneLineText(form.title.text()), form.dateText.text(), form.musicPath.text(),
                                      form.contentShadow.text(), form.mood.pictureBytes(),
                                      form.weather.pictureBytes()});
     rt::showInfo(diary.platform, saved ? QStringLiteral("日记保存成功") : QStringLiteral("日记保存失败"));
-    form.contentShadow.setText(QString());
-    form.title.clear();
+    if (saved) {
+        form.contentShadow.setText(QString());
+        form.title.clear();
+    }
+    return saved;
 }
 
 bool titleAlreadyStored(app::DiaryContext& diary, const QString& title)
@@ -48,12 +53,15 @@ bool titleAlreadyStored(app::DiaryContext& diary, const QString& title)
 void onSaveButtonClicked(app::DiaryContext& diary)
 {
     EntryForm form(*diary.mainWindow());
-    if (form.title.text().isEmpty() || form.contentShadow.text().isEmpty()) {
+    // What the editor shows now, not as of the pointer's last move over it.
+    form.contentShadow.setText(form.editor.documentHtml());
+    const QString title = oneLineText(form.title.text());
+    if (title.isEmpty() || form.contentShadow.text().isEmpty()) {
         rt::showInfo(diary.platform, QStringLiteral("请检查日记标题和内容是否写好！"));
         form.contentShadow.setText(QString());
         return;
     }
-    if (titleAlreadyStored(diary, form.title.text())) {
+    if (titleAlreadyStored(diary, title)) {
         const rt::MsgResult answer = diary.platform.messageBox(
             {QStringLiteral("日记标题，是否要添加？"), QStringLiteral("询问"), rt::MsgIcon::Question,
              rt::MsgButtons::YesNo});
@@ -62,9 +70,8 @@ void onSaveButtonClicked(app::DiaryContext& diary)
         return;
     }
     form.dateText.setText(formatDiaryDate(form.datePicker.date()));
-    insertEntry(diary, form);
-    form.title.clear();
-    refreshEntryList(diary);
+    if (insertEntry(diary, form))
+        refreshEntryList(diary);
 }
 
 void onModifyButtonClicked(app::DiaryContext& diary)
@@ -72,8 +79,9 @@ void onModifyButtonClicked(app::DiaryContext& diary)
     EntryForm form(*diary.mainWindow());
     if (form.list.currentRow() < 0)
         return;
+    const QString title = oneLineText(form.title.text());
     const QString content = form.editor.documentHtml();
-    if (form.title.text().isEmpty() || content.isEmpty()) {
+    if (title.isEmpty() || content.isEmpty()) {
         rt::showInfo(diary.platform, QStringLiteral("标题或内容忘写了！"));
         return;
     }
@@ -81,11 +89,11 @@ void onModifyButtonClicked(app::DiaryContext& diary)
     // A modify that reaches no row (no entry loaded, or deleted meanwhile) failed.
     const bool modified =
         db.execute(QStringLiteral("update rj set 标题=?,日期=?,背景颜色=?,内容=? where 编号=?"),
-                   {form.title.text(), form.dateText.text(), form.musicPath.text(), content,
-                    form.entryId.text()}) &&
+                   {title, form.dateText.text(), form.musicPath.text(), content, form.entryId.text()}) &&
         db.changes() > 0;
     rt::showInfo(diary.platform, modified ? QStringLiteral("修改成功") : QStringLiteral("修改失败"));
-    refreshEntryList(diary);
+    if (modified)
+        refreshEntryList(diary);
 }
 
 void onDeleteButtonClicked(app::DiaryContext& diary)
@@ -96,9 +104,10 @@ void onDeleteButtonClicked(app::DiaryContext& diary)
         return;
     const rt::MsgResult answer = diary.platform.messageBox(
         {QStringLiteral("真要删除这条记录吗？"), QStringLiteral("提示"), rt::MsgIcon::Question, rt::MsgButtons::OkCancel});
-    if (answer == rt::MsgResult::Ok)
-        diary.database(*diary.mainWindow())
-            .execute(QStringLiteral("delete from rj where 编号=?"), {form.list.itemValue(selected)});
+    if (answer != rt::MsgResult::Ok)
+        return;
+    diary.database(*diary.mainWindow())
+        .execute(QStringLiteral("delete from rj where 编号=?"), {form.list.itemValue(selected)});
     refreshEntryList(diary);
 }
 

@@ -23,6 +23,9 @@ Database& mainDatabase(app::DiaryContext& diary)
     return diary.database(*diary.mainWindow());
 }
 
+const QString ListUnreadable = QStringLiteral("日记文件正忙或已损坏，暂时无法读取。\n列表保持原样，请稍后再试。");
+const QString EntryUnreadable = QStringLiteral("这篇日记无法读取：日记文件正忙或已损坏。");
+
 void setDefaultPictures(EntryForm& form)
 {
     form.mood.setPictureBytes(editor::defaultMoodPicture());
@@ -47,12 +50,34 @@ void onNewButtonClicked(app::DiaryContext& diary)
     form.musicPath.clear();
 }
 
+// A query on the main window's connection that says `trouble`, and gives
+// nothing, when the diary file cannot be read.
+std::optional<int> queryDiary(app::DiaryContext& diary, const QString& sql, const QVariantList& values,
+                              const QString& trouble)
+{
+    Database& db = mainDatabase(diary);
+    const int rows = db.query(sql, values);
+    if (rows == Database::NoRecordSet && db.lastFailure() == Database::Failure::File) {
+        diary.platform.messageBox({trouble, QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
+        return std::nullopt;
+    }
+    return rows;
+}
+
 }  // namespace
+
+std::optional<int> queryListRows(app::DiaryContext& diary, const QString& sql, const QVariantList& values)
+{
+    return queryDiary(diary, sql, values, ListUnreadable);
+}
 
 void refreshEntryList(app::DiaryContext& diary)
 {
     // Only the columns the list shows: content and pictures stay on disk.
-    diary.globals.entryRecordSet = mainDatabase(diary).query(QStringLiteral("select 编号,标题,日期 from rj"));
+    const std::optional<int> rows = queryListRows(diary, QStringLiteral("select 编号,标题,日期 from rj"));
+    if (!rows)
+        return;
+    diary.globals.entryRecordSet = *rows;
     resetEntryForm(diary);
     fillEntryList(diary);
 }
@@ -90,8 +115,16 @@ void loadSelectedEntry(app::DiaryContext& diary)
     const int selected = form.list.currentRow();
     if (selected < 0)
         return;
+    const std::optional<int> read =
+        queryDiary(diary, QStringLiteral("select * from rj where 编号=?"), {form.list.itemValue(selected)}, EntryUnreadable);
+    if (!read) {
+        // Nothing of the entry before may stay: a modify would rewrite it.
+        form.entryId.clear();
+        resetEntryForm(diary);
+        return;
+    }
     Database& db = mainDatabase(diary);
-    const int rows = db.query(QStringLiteral("select * from rj where 编号=?"), {form.list.itemValue(selected)});
+    const int rows = *read;
     diary.globals.entryRecordSet = rows;
     db.firstRow(rows);
     if (db.atEnd(rows)) {

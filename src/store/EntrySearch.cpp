@@ -3,9 +3,9 @@
 #include "app/DiaryContext.h"
 #include "runtime/Form.h"
 #include "runtime/controls/DatePicker.h"
-#include "store/Database.h"
 #include "store/DiaryDate.h"
 #include "store/EntryList.h"
+#include "store/OneLineText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,7 +17,8 @@ namespace {
 void searchEntries(app::DiaryContext& diary)
 {
     rt::Form& main = *diary.mainWindow();
-    const QString text = main.control<QLineEdit>("查询编辑框").text();
+    // Control characters cannot be typed into a title (they are never stored).
+    const QString text = oneLineText(main.control<QLineEdit>("查询编辑框").text());
     if (text.isEmpty()) {
         diary.platform.messageBox(
             {QStringLiteral("请输入要查询的内容！"), QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
@@ -32,7 +33,10 @@ void searchEntries(app::DiaryContext& diary)
     const QString sql = QStringLiteral("select 编号,标题,日期 from rj where ") + column +
                         (pattern ? QStringLiteral(" like ?") : QStringLiteral("=?"));
     const QString value = pattern ? '%' + text + '%' : text;
-    diary.globals.entryRecordSet = diary.database(main).query(sql, {value});
+    const std::optional<int> rows = queryListRows(diary, sql, {value});
+    if (!rows)
+        return;
+    diary.globals.entryRecordSet = *rows;
     fillEntryList(diary);
 }
 

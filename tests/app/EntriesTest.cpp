@@ -111,18 +111,31 @@ TEST_F(SavingEntries, SaveStoresTheFormAsEntry544AndRefreshes)
     EXPECT_EQ(listedTitles(), (QStringList{"砚舟日记帮助", "Tom's day"}));
 }
 
-TEST_F(SavingEntries, EmptyTitleOrContentIsRefusedAndEmptiesTheShadow)
+TEST_F(SavingEntries, EmptyTitleIsRefusedKeepingTheFormButEmptyingTheShadow)
 {
     writeEntry("", "<P>body</P>");
     click("保存按钮");
-    // The refused save emptied the shadow, and what is typed now reaches it
-    // only when the pointer next moves over the editor.
-    box("标题框").setText("title only");
-    editor().setDocumentHtml("<P>typed after the mouse left</P>");
+    EXPECT_EQ(shadow(), "");
+    // A title of nothing but control characters is empty too.
+    writeEntry("\t\r\n", "<P>body</P>");
     click("保存按钮");
     EXPECT_EQ(platform().messageTexts(), QStringList(2, "请检查日记标题和内容是否写好！"));
     EXPECT_TRUE(storedEntry(544).isEmpty());
-    EXPECT_EQ(box("标题框").text(), "title only");
+    EXPECT_EQ(box("标题框").text(), "\t\r\n");
+    EXPECT_TRUE(editor().documentHtml().contains("body"));
+}
+
+// The pointer need not pass over the editor again: the save takes what the
+// editor shows, also words typed after the last move (bold from the toolbar,
+// typing, then along the toolbar to 保 存).
+TEST_F(SavingEntries, SaveStoresWhatTheEditorShowsNotTheLastMouseMoveCopy)
+{
+    writeEntry("typed late", "<P>first words</P>");
+    editor().setDocumentHtml("<P>first words <B>and the last ones</B></P>");
+    ASSERT_FALSE(shadow().contains("the last ones"));
+    click("保存按钮");
+    EXPECT_EQ(platform().messageTexts(), QStringList{"日记保存成功"});
+    EXPECT_TRUE(storedEntry(544)["内容"].toString().contains("<B>and the last ones</B>"));
 }
 
 TEST_F(SavingEntries, ASameTitleAsksAndOnlyYesStores)
@@ -191,18 +204,22 @@ TEST_F(ChangingEntries, ModifyThatReachesNoRowFailsAndNoSelectionDoesNothing)
     EXPECT_EQ(platform().messageTexts().last(), "标题或内容忘写了！");
 }
 
-TEST_F(ChangingEntries, DeleteAsksAndOnlyOkDeletesButBothRefresh)
+TEST_F(ChangingEntries, DeleteAsksAndOnlyOkDeletesAndRefreshes)
 {
     click("刷新按钮");
     click("超级按钮3");
     EXPECT_TRUE(platform().messages.isEmpty());  // nothing selected
 
+    // Cancel changes nothing at all: the draft and the selection stay.
     chooseRow(0);
     box("标题框").setText("unsaved");
+    editor().setDocumentHtml("<P>draft</P>");
     platform().messageAnswers = {rt::MsgResult::Cancel, rt::MsgResult::Ok};
     click("超级按钮3");
     EXPECT_EQ(list().rowCount(), 1);
-    EXPECT_EQ(box("标题框").text(), "");
+    EXPECT_EQ(list().currentRow(), 0);
+    EXPECT_EQ(box("标题框").text(), "unsaved");
+    EXPECT_TRUE(editor().documentHtml().contains("draft"));
     EXPECT_EQ(platform().messages[0].text, "真要删除这条记录吗？");
     EXPECT_EQ(platform().messages[0].buttons, rt::MsgButtons::OkCancel);
     EXPECT_EQ(platform().messages[0].icon, rt::MsgIcon::Question);

@@ -1,0 +1,35 @@
+// A second copy of the diary on the folder given as its argument: it starts
+// the login window as the program does, says "ready" and waits there until
+// its standard input closes.
+#include "PendingHandlers.h"
+#include "ScriptedPlatform.h"
+
+#include "app/DiaryContext.h"
+#include "app/ProgramMain.h"
+#include "forms/Forms.h"
+#include "runtime/Form.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc < 2)
+        return 2;
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
+    ScriptedPlatform platform;
+    app::DiaryContext diary(platform, QString::fromLocal8Bit(argv[1]));
+    app::initGlobals(diary.globals);
+    app::registerAllHandlers(diary);
+    rt::Form* login = diary.createWindow(forms::loginWindow());
+    login->show();
+    std::puts("ready");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    login->destroyWindow();
+    return 0;
+}
