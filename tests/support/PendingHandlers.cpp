@@ -28,7 +28,6 @@ QStringList pendingHandlers()
         QStringLiteral("onOnlineHelpLabelPressed"),
         QStringLiteral("onOnlineToolsLabelPressed"),
         QStringLiteral("onOpenWindowCommand"),
-        QStringLiteral("onPrintButtonClicked"),
         QStringLiteral("onRestorePreviousCommand"),
         QStringLiteral("onSkinSettingsCommand"),
         QStringLiteral("onSkinSettingsLabelPressed"),
