@@ -2,6 +2,8 @@
 
 #include "editor/HtmlEditorCommands.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -38,6 +40,35 @@ TEST_F(InputTest, BrowseModeRefusesTypingAndCommandsAndSurvivesANewDocument)
     // Keys arrive in order: once "ok" is in, the refused keys have been handled too.
     EXPECT_TRUE(waitForScript(QStringLiteral("document.body.textContent.includes('ok')")));
     EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>xok</P>"));
+}
+
+// A stored element may carry contenteditable="true" of its own; browsing
+// must still refuse typing, commands and pastes in it, and store nothing of
+// the lock.
+TEST_F(InputTest, BrowseModeLocksElementsEditableOfTheirOwn)
+{
+    const QString stored = QStringLiteral("<DIV contenteditable=\"true\">own</DIV>"
+                                          "<TABLE><TBODY><TR><TD contenteditable=\"true\">cell</TD></TR></TBODY></TABLE>");
+    editor->setDocumentHtml(stored);
+    editor->setBrowseMode(true);
+    const QString browsed = editor->documentHtml();
+    placeCaretIn(QStringLiteral("own"), 3);
+    typeKeys(QStringLiteral("typed"));
+    selectText(QStringLiteral("own"));
+    editor->execCommand(DecmdBold, ExecOptionPromptUser);
+    placeCaretIn(QStringLiteral("cell"), 1);
+    editor->execCommand(DecmdInsertCol, ExecOptionDoDefault);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    placeCaretIn(QStringLiteral("own"), 1);
+    editor->execCommand(DecmdPaste, ExecOptionPromptUser);
+
+    editor->setBrowseMode(false);
+    placeCaretIn(QStringLiteral("own"), 3);
+    typeKeys(QStringLiteral("!"));
+    // Keys arrive in order: once "!" is in, the refused keys have been handled too.
+    ASSERT_TRUE(waitForScript(QStringLiteral("document.body.textContent.includes('!')")));
+    EXPECT_EQ(editor->documentHtml(), QString(browsed).replace(QStringLiteral(">own<"), QStringLiteral(">own!<")));
+    EXPECT_TRUE(browsed.contains(QStringLiteral("<DIV contenteditable=true>"))) << browsed.toStdString();
 }
 
 TEST_F(InputTest, MouseMovesAndRightPressesOverTheSurfaceRaiseTheirSignals)

@@ -1,6 +1,9 @@
 #include "EditorFixture.h"
 
 #include "editor/HtmlEditorCommands.h"
+#include "editor/HtmlEditorScriptCall.h"
+
+#include <QTest>
 
 namespace editor::test {
 namespace {
@@ -12,6 +15,7 @@ const QString ThreeByThree = QStringLiteral(
     "<TR><TD>b1</TD><TD>b2</TD><TD>b3</TD></TR>"
     "<TR><TD>c1</TD><TD>c2</TD><TD>c3</TD></TR>"
     "</TBODY></TABLE><P>after</P>");
+const QString ThreeByThreeShape = QStringLiteral("a1 a2 a3 | b1 b2 b3 | c1 c2 c3");
 
 // The table as rows of cells, each its text with any spans: "a1", "a1:2x1" (two columns, one row).
 const char* const TableShape = R"((() => {
@@ -40,6 +44,21 @@ class TableCommand : public EditorFixture, public ::testing::WithParamInterface<
 protected:
     QString shape() { return runScript(QLatin1String(TableShape)).toString(); }
 
+    // Ctrl+Z as the user presses it; true once the table has the shape wanted.
+    bool undoGives(const QString& wanted)
+    {
+        QTest::keyClick(editor->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
+        return waitForScript(QStringLiteral("%1 === %2").arg(QLatin1String(TableShape), jsStringLiteral(wanted)));
+    }
+
+    void selectCase(const TableCase& tableCase)
+    {
+        if (tableCase.to)
+            selectCells(tableCase.from, tableCase.to);
+        else
+            placeCaretIn(QLatin1String(tableCase.from), 1);
+    }
+
     void selectCells(const char* from, const char* to)
     {
         runScript(QStringLiteral("(() => { const cells = Array.from(document.querySelectorAll('td'));"
@@ -54,12 +73,27 @@ TEST_P(TableCommand, ChangesTheTableAsNamed)
 {
     editor->setDocumentHtml(ThreeByThree);
     const TableCase& tableCase = GetParam();
-    if (tableCase.to)
-        selectCells(tableCase.from, tableCase.to);
-    else
-        placeCaretIn(QLatin1String(tableCase.from), 1);
+    selectCase(tableCase);
     editor->execCommand(tableCase.command, ExecOptionDoDefault);
     EXPECT_EQ(shape(), QLatin1String(tableCase.shape));
+}
+
+// Typing in a cell, then the command: the first Ctrl+Z takes back the
+// command alone, the second the typing.
+TEST_P(TableCommand, IsOneUndoStepInOrderWithTyping)
+{
+    editor->setDocumentHtml(ThreeByThree);
+    placeCaretIn(QStringLiteral("c3"), 2);
+    typeKeys(QStringLiteral("x"));
+    ASSERT_TRUE(waitForScript(QStringLiteral("document.body.textContent.includes('c3x')")));
+    const TableCase& tableCase = GetParam();
+    selectCase(tableCase);
+    editor->execCommand(tableCase.command, ExecOptionDoDefault);
+    const QString typed = QString(ThreeByThreeShape).replace("c3", "c3x");
+    ASSERT_EQ(shape(), QString::fromLatin1(tableCase.shape).replace("c3", "c3x"));
+    if (shape() != typed)
+        EXPECT_TRUE(undoGives(typed)) << shape().toStdString();
+    EXPECT_TRUE(undoGives(ThreeByThreeShape)) << shape().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,6 +147,28 @@ TEST_F(TableCommand, RowAndColumnCommandsKeepSpanningCellsWhole)
     placeCaretIn(QStringLiteral("c3"), 1);
     editor->execCommand(DecmdDeleteCols, ExecOptionDoDefault);
     EXPECT_EQ(shape(), QStringLiteral("_ a2a3b2b3:1x2 | b1 | c1 c2"));
+}
+
+TEST_F(TableCommand, TheCaretStaysInTheTableForTyping)
+{
+    editor->setDocumentHtml(ThreeByThree);
+    placeCaretIn(QStringLiteral("b2"), 1);
+    editor->execCommand(DecmdInsertRow, ExecOptionDoDefault);
+    typeKeys(QStringLiteral("x"));
+    EXPECT_TRUE(waitForScript(QStringLiteral("%1 === 'a1 a2 a3 | _ _ _ | b1 xb2 b3 | c1 c2 c3'").arg(QLatin1String(TableShape))))
+        << shape().toStdString();
+}
+
+// The engine would drop a font that holds nothing but the table along with
+// the table it replaces.
+TEST_F(TableCommand, KeepsTheFontAroundATable)
+{
+    editor->setDocumentHtml(QStringLiteral("<FONT color=red>\r\n<TABLE><TBODY><TR><TD>a1</TD></TR></TBODY></TABLE></FONT><P>after</P>"));
+    placeCaretIn(QStringLiteral("a1"), 1);
+    editor->execCommand(DecmdInsertCol, ExecOptionDoDefault);
+    EXPECT_EQ(shape(), QStringLiteral("_ a1"));
+    EXPECT_TRUE(runScript(QStringLiteral("document.querySelector('font[color=red] > table') !== null")).toBool())
+        << bodyHtml().toStdString();
 }
 
 TEST_F(TableCommand, DeletingEveryRowRemovesTheTable)

@@ -8,10 +8,21 @@
     return node && node.nodeType === Node.ELEMENT_NODE ? node : node && node.parentElement;
   }
 
+  // Browse mode locks also the elements that carry contenteditable="true"
+  // of their own: a style sheet kept outside the document, so it is never
+  // stored, makes everything read-only.
+  const browseModeSheet = new CSSStyleSheet();
+  browseModeSheet.replaceSync('* { -webkit-user-modify: read-only !important; }');
+
+  // Editable as the engine decides it: isContentEditable alone still says
+  // yes for those elements while the browse-mode sheet holds them.
+  surface.isEditable = function (element) {
+    return Boolean(element && element.isContentEditable && getComputedStyle(element).webkitUserModify !== 'read-only');
+  };
+
   function selectionIsEditable() {
     const selection = document.getSelection();
-    const element = selection.rangeCount > 0 && elementOf(selection.anchorNode);
-    return Boolean(element && element.isContentEditable);
+    return surface.isEditable(selection.rangeCount > 0 && elementOf(selection.anchorNode));
   }
 
   // Commands need a caret in the document; before the first click there is none.
@@ -38,6 +49,7 @@
 
   surface.setBrowseMode = function (browseMode) {
     document.body.contentEditable = browseMode ? 'false' : 'true';
+    document.adoptedStyleSheets = browseMode ? [browseModeSheet] : [];
   };
 
   surface.selectionIsEditable = function () {

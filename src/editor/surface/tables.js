@@ -1,6 +1,9 @@
 // The table commands: insert and delete columns and rows, merge and split
 // cells. They act on the cell holding the caret, or on the cells the
 // selection touches, of an editable table; anywhere else they do nothing.
+// Each works on a copy of the table and puts the copy in through the
+// engine's own insertHTML, so it is one step of the undo history, in order
+// with the typing around it.
 (function (surface) {
   'use strict';
 
@@ -55,14 +58,8 @@
     return cell.textContent.replace(/[\s\u00a0]/g, '') === '' && !cell.querySelector('img,embed,object,table,hr');
   }
 
-  function removeTableIfEmpty(table) {
-    if (!Array.from(table.rows).some((row) => row.cells.length > 0))
-      table.remove();
-  }
-
-  function placeCaretIn(cell) {
-    if (cell.isConnected)
-      document.getSelection().collapse(cell, 0);
+  function hasNoCells(table) {
+    return !Array.from(table.rows).some((row) => row.cells.length > 0);
   }
 
   function cellAt(node) {
@@ -70,19 +67,11 @@
     return element && element.closest('td,th');
   }
 
-  // The table and the block of cells between the selection's two ends, as
-  // a cell selection drawn from one cell to another would be: the box
-  // covering the anchor's cell and the focus's cell, and every cell in it.
-  function selectedCells() {
-    const selection = document.getSelection();
-    if (selection.rangeCount === 0)
-      return null;
-    const anchor = cellAt(selection.anchorNode);
-    if (!anchor || !anchor.isContentEditable)
-      return null;
+  // The table and the block of cells between two of its cells, as a cell
+  // selection drawn from one to the other would be: the box covering both
+  // cells, and every cell in it.
+  function cellBlock(anchor, focus) {
     const table = anchor.closest('table');
-    const focusCell = cellAt(selection.focusNode);
-    const focus = focusCell && focusCell.closest('table') === table ? focusCell : anchor;
     const target = { table, anchor, ...tableGrid(table) };
     const ends = [target.slots.get(anchor), target.slots.get(focus)];
     target.top = Math.min(...ends.map((slot) => slot.row));
@@ -94,6 +83,19 @@
       inBox.push(...target.grid[r].slice(target.left, target.right + 1));
     target.cells = distinctSlots(inBox);
     return target;
+  }
+
+  // The cells at the selection's two ends, when its anchor is in an editable table.
+  function selectedCellEnds() {
+    const selection = document.getSelection();
+    if (selection.rangeCount === 0)
+      return null;
+    const anchor = cellAt(selection.anchorNode);
+    if (!anchor || !surface.isEditable(anchor))
+      return null;
+    const focusCell = cellAt(selection.focusNode);
+    const focus = focusCell && focusCell.closest('table') === anchor.closest('table') ? focusCell : anchor;
+    return { anchor, focus };
   }
 
   // A new column to the left of the caret's column.
@@ -128,7 +130,6 @@
       else
         setSpan(slot.cell, 'colspan', slot.width - overlap);
     }
-    removeTableIfEmpty(target.table);
   }
 
   // A new row above the caret's row.
@@ -174,7 +175,6 @@
     }
     for (let r = first; r <= last; r++)
       target.rows[r].remove();
-    removeTableIfEmpty(target.table);
   }
 
   // The block merges into its top left cell, unless a cell reaches out of it.
@@ -199,7 +199,7 @@
     }
     setSpan(keeper, 'colspan', right - left + 1);
     setSpan(keeper, 'rowspan', bottom - top + 1);
-    placeCaretIn(keeper);
+    return keeper;
   }
 
   // A spanning cell gives every slot it covers a cell of its own; a single
@@ -229,14 +229,79 @@
       }
       cell.after(blankCellLike(cell));
     }
-    placeCaretIn(cell);
   }
 
   const COMMANDS = { insertColumn, deleteColumns, insertRow, deleteRows, mergeCells, splitCell };
 
+  function isBlankText(node) {
+    return node.nodeType === Node.TEXT_NODE && /^[ \t\r\n\f]*$/.test(node.data);
+  }
+
+  // The caret goes to the cell a command names, else to the one that now
+  // stands where the command's block began.
+  function caretCell(target, named) {
+    if (named && target.table.contains(named))
+      return named;
+    const { grid } = tableGrid(target.table);
+    const row = grid[Math.min(target.top, grid.length - 1)];
+    const slot = row && row[Math.min(target.left, row.length - 1)];
+    return slot ? slot.cell : null;
+  }
+
+  // What the replacement stands in for: the table, or the inline elements
+  // that hold nothing else, which the engine would drop with the table.
+  function replacedRoot(table) {
+    let root = table;
+    for (let parent = root.parentElement; parent && parent !== document.body && surface.isEditable(parent);
+      parent = root.parentElement) {
+      const alone = Array.from(parent.childNodes).every((node) => node === root || isBlankText(node));
+      if (!alone || getComputedStyle(parent).display !== 'inline')
+        break;
+      root = parent;
+    }
+    return root;
+  }
+
+  // Child indices from `root` down to `node`, and back.
+  function pathOf(root, node) {
+    const path = [];
+    for (; node !== root; node = node.parentNode)
+      path.unshift(Array.prototype.indexOf.call(node.parentNode.childNodes, node));
+    return path;
+  }
+
+  function nodeAt(root, path) {
+    return path.reduce((node, index) => node && node.childNodes[index], root);
+  }
+
   surface.tableCommand = function (name) {
-    const target = selectedCells();
-    if (target)
-      COMMANDS[name](target);
+    const ends = selectedCellEnds();
+    if (!ends)
+      return;
+    const root = replacedRoot(ends.anchor.closest('table'));
+    const copy = root.cloneNode(true);
+    const inCopy = (node) => nodeAt(copy, pathOf(root, node));
+    const target = cellBlock(inCopy(ends.anchor), inCopy(ends.focus));
+    const named = COMMANDS[name](target) || target.anchor;
+    // A table left with no cells goes, with the elements that only held it.
+    const removed = hasNoCells(target.table);
+    if (!removed && copy.outerHTML === root.outerHTML)
+      return;
+
+    const selection = document.getSelection();
+    const parent = root.parentNode;
+    const index = Array.prototype.indexOf.call(parent.childNodes, root);
+    const caret = removed ? null : caretCell(target, named);
+    const caretPath = caret && pathOf(copy, caret);
+    selection.setBaseAndExtent(parent, index, parent, index + 1);
+    if (removed) {
+      document.execCommand('delete');
+      return;
+    }
+    document.execCommand('insertHTML', false, copy.outerHTML);
+    const made = parent.childNodes[index];
+    const cell = caretPath && made && made.nodeName === copy.nodeName ? nodeAt(made, caretPath) : null;
+    if (cell)
+      selection.collapse(cell, 0);
   };
 })(globalThis.editorSurface ??= {});
