@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     // A handler not written yet leaves its control dead, with a warning,
     // rather than keep the diary from starting.
     rt::setUnboundBindingPolicy(rt::UnboundBinding::Warn);
-    rt::QtPlatform platform;
-    return app::programMain(platform, QCoreApplication::applicationDirPath());
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    rt::QtPlatform platform(programFolder);
+    return app::programMain(platform, programFolder);
 }

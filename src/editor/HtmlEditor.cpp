@@ -242,11 +242,16 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
 
 void HtmlEditor::findText()
 {
-    m_platform.findDialog([this](const rt::FindQuery& query) {
-        return evaluate(QStringLiteral("editorSurface.find(%1, %2, %3)")
-                            .arg(jsStringLiteral(query.text), boolLiteral(query.matchCase),
-                                 boolLiteral(query.backwards)))
-            .toBool();
+    m_platform.findDialog([this](const rt::FindQuery& query) -> std::optional<QRect> {
+        const QVariantMap box = evaluate(QStringLiteral("editorSurface.find(%1, %2, %3)")
+                                             .arg(jsStringLiteral(query.text), boolLiteral(query.matchCase),
+                                                  boolLiteral(query.backwards)))
+                                    .toMap();
+        if (box.isEmpty())
+            return std::nullopt;
+        // The page measures in CSS pixels, which the zoom factor scales.
+        const auto scaled = [&](const char* key) { return qRound(box.value(QLatin1String(key)).toDouble() * zoomFactor()); };
+        return QRect(mapToGlobal(QPoint(scaled("left"), scaled("top"))), QSize(scaled("width"), scaled("height")));
     });
 }
 

@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace rt {
 
-FindDialog::FindDialog(std::function<bool(const FindQuery&)> find, QWidget* parent)
+FindDialog::FindDialog(FindFunction find, QWidget* parent)
     : QDialog(parent), find_(std::move(find)), text_(new QLineEdit(this)),
       matchCase_(new QCheckBox(QStringLiteral("区分大小写"), this)), status_(new QLabel(this))
 {
@@ -34,8 +35,24 @@ void FindDialog::search(bool backwards)
 {
     if (text_->text().isEmpty())
         return;
-    const bool found = find_({text_->text(), backwards, matchCase_->isChecked()});
-    status_->setText(found ? QString() : QStringLiteral("找不到“%1”").arg(text_->text()));
+    const std::optional<QRect> match = find_({text_->text(), backwards, matchCase_->isChecked()});
+    status_->setText(match ? QString() : QStringLiteral("找不到“%1”").arg(text_->text()));
+    if (match)
+        keepClearOf(*match);
+}
+
+// Below the match when the screen has room there, else above it.
+void FindDialog::keepClearOf(const QRect& match)
+{
+    const QRect frame = frameGeometry();
+    if (!frame.intersects(match))
+        return;
+    const QRect screenArea = screen()->availableGeometry();
+    constexpr int Gap = 8;
+    int top = match.bottom() + 1 + Gap;
+    if (top + frame.height() > screenArea.bottom() + 1)
+        top = std::max(screenArea.top(), match.top() - Gap - frame.height());
+    move(pos() + QPoint(0, top - frame.top()));
 }
 
 }  // namespace rt

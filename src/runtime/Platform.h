@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ struct FindQuery {
     bool matchCase = false;
 };
 
+// Runs one search; the match's rectangle on the screen, none when nothing was found.
+using FindFunction = std::function<std::optional<QRect>(const FindQuery&)>;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -63,8 +67,8 @@ public:
     // The address for a hyperlink over the current selection.
     virtual std::optional<QString> hyperlinkDialog(const QString& initialUrl) = 0;
     // Runs the editor's find dialog; `find` is called for every search the
-    // user asks for and tells whether it found something.
-    virtual void findDialog(const std::function<bool(const FindQuery&)>& find) = 0;
+    // user asks for and tells where the match is, if any.
+    virtual void findDialog(const FindFunction& find) = 0;
     // Pops up a menu at the mouse cursor; the chosen action or none.
     virtual QAction* popupMenu(QMenu* menu) = 0;
 

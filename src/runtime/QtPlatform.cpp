@@ -13,11 +13,13 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSettings>
 #include <QUrl>
 
 namespace rt {
@@ -28,6 +30,10 @@ QString boxTitle(const QString& title)
 {
     return title.isEmpty() ? QStringLiteral("砚舟日记本") : title;
 }
+
+// Qt's own dialogs everywhere: they speak the translation loaded here, and a
+// desktop's native ones would keep recent files outside the program folder.
+constexpr auto QtFileDialog = QFileDialog::DontUseNativeDialog;
 
 }  // namespace
 
@@ -43,12 +49,35 @@ QString qtFileFilter(const QString& filter)
     return filters.join(QLatin1String(";;"));
 }
 
-QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
+QtPlatform::QtPlatform(const QString& programFolder)
+{
+    if (translator_.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator_);
+    // What Qt keeps of its dialogs goes beside the diary, not into ~/.config.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, programFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, programFolder);
+}
+
+QtPlatform::~QtPlatform()
+{
+    QCoreApplication::removeTranslator(&translator_);
+}
+
+// Dialogs open over the window the user works in, not in the screen's middle.
+// Right after one dialog closes, the window under it is not active again
+// yet: the owner of the last dialog stands in while it is still shown.
+QWidget* QtPlatform::dialogParent()
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || !owner->isVisible())
+        owner = lastDialogOwner_ && lastDialogOwner_->isVisible() ? lastDialogOwner_.data() : nullptr;
+    lastDialogOwner_ = owner;
+    return owner;
+}
 
 MsgResult QtPlatform::messageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box;
+    QMessageBox box(dialogParent());
     box.setWindowTitle(boxTitle(request.title));
     box.setText(request.text);
     switch (request.icon) {
@@ -61,18 +90,13 @@ MsgResult QtPlatform::messageBox(const MessageBoxRequest& request)
     switch (request.buttons) {
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
-        box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
         box.exec();
         return MsgResult::Ok;
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setButtonText(QMessageBox::Yes, QStringLiteral("是"));
-        box.setButtonText(QMessageBox::No, QStringLiteral("否"));
         return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
     case MsgButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
-        box.setButtonText(QMessageBox::Cancel, QStringLiteral("取消"));
         return box.exec() == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
     }
     return MsgResult::Cancel;
@@ -81,7 +105,7 @@ MsgResult QtPlatform::messageBox(const MessageBoxRequest& request)
 std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& initial)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, boxTitle(title), prompt, QLineEdit::Normal, initial, &ok);
+    const QString text = QInputDialog::getText(dialogParent(), boxTitle(title), prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -89,8 +113,8 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
 
 std::optional<QString> QtPlatform::openFileDialog(const FileDialogRequest& request)
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, request.title, request.startFolder,
-                                                      qtFileFilter(request.filter));
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), request.title, request.startFolder,
+                                                      qtFileFilter(request.filter), nullptr, QtFileDialog);
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -101,7 +125,8 @@ std::optional<QString> QtPlatform::saveFileDialog(const FileDialogRequest& reque
     QString start = request.startFolder;
     if (!request.defaultName.isEmpty())
         start = start.isEmpty() ? request.defaultName : start + '/' + request.defaultName;
-    const QString path = QFileDialog::getSaveFileName(nullptr, request.title, start, qtFileFilter(request.filter));
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), request.title, start,
+                                                      qtFileFilter(request.filter), nullptr, QtFileDialog);
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -110,7 +135,8 @@ std::optional<QString> QtPlatform::saveFileDialog(const FileDialogRequest& reque
 std::optional<QString> QtPlatform::fontDialog()
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok);
+    const QFont font = QFontDialog::getFont(&ok, QFont(), dialogParent(), QString(),
+                                            QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;
     return font.family();
@@ -118,25 +144,30 @@ std::optional<QString> QtPlatform::fontDialog()
 
 std::optional<QColor> QtPlatform::colorDialog()
 {
-    const QColor color = QColorDialog::getColor(Qt::black, nullptr, QStringLiteral("颜色"));
-    if (!color.isValid())
+    QColorDialog dialog(Qt::black, dialogParent());
+    // Every call starts from the same white custom colours: none is kept.
+    for (int index = 0; index < QColorDialog::customCount(); ++index)
+        QColorDialog::setCustomColor(index, Qt::white);
+    dialog.setWindowTitle(QStringLiteral("颜色"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return color;
+    return dialog.selectedColor();
 }
 
 std::optional<QString> QtPlatform::hyperlinkDialog(const QString& initialUrl)
 {
     bool ok = false;
-    const QString url = QInputDialog::getText(nullptr, QStringLiteral("超链接"), QStringLiteral("链接地址(URL)："),
+    const QString url = QInputDialog::getText(dialogParent(), QStringLiteral("超链接"), QStringLiteral("链接地址(URL)："),
                                               QLineEdit::Normal, initialUrl, &ok);
     if (!ok || url.trimmed().isEmpty())
         return std::nullopt;
     return url.trimmed();
 }
 
-void QtPlatform::findDialog(const std::function<bool(const FindQuery&)>& find)
+void QtPlatform::findDialog(const FindFunction& find)
 {
-    FindDialog dialog(find);
+    FindDialog dialog(find, dialogParent());
     dialog.exec();
 }
 

@@ -2,6 +2,10 @@
 
 #include "runtime/LocalFilesPlatform.h"
 
+#include <QPointer>
+#include <QTranslator>
+#include <QWidget>
+
 #include <memory>
 
 class QMediaPlayer;
@@ -11,9 +15,12 @@ namespace rt {
 
 // The real platform: Qt dialogs, the system clipboard, files on disk,
 // CUPS printers, GStreamer music and the desktop's web browser.
+// Dialogs speak Chinese, open over the active window, and keep what Qt
+// remembers of them (file dialog history) in the program folder.
 class QtPlatform : public LocalFilesPlatform {
 public:
-    QtPlatform();
+    // Make it before the first window: it installs the dialogs' translation.
+    explicit QtPlatform(const QString& programFolder);
     ~QtPlatform() override;
 
     MsgResult messageBox(const MessageBoxRequest& request) override;
@@ -23,7 +30,7 @@ public:
     std::optional<QString> fontDialog() override;
     std::optional<QColor> colorDialog() override;
     std::optional<QString> hyperlinkDialog(const QString& initialUrl) override;
-    void findDialog(const std::function<bool(const FindQuery&)>& find) override;
+    void findDialog(const FindFunction& find) override;
     QAction* popupMenu(QMenu* menu) override;
 
     QString clipboardText() override;
@@ -39,6 +46,10 @@ public:
     qint64 tickCount() override;
 
 private:
+    QWidget* dialogParent();
+
+    QTranslator translator_;
+    QPointer<QWidget> lastDialogOwner_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> audio_;
 };

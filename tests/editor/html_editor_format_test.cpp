@@ -195,6 +195,25 @@ TEST_F(EditorFixture, FindStepsForwardAndBack)
     EXPECT_EQ(runScript(QStringLiteral("document.getSelection().getRangeAt(0).startOffset")).toInt(), 0);
 }
 
+// The find dialog keeps clear of the match by its place on the screen.
+TEST_F(EditorFixture, FindTellsWhereOnTheScreenTheMatchShows)
+{
+    editor->move(200, 150);
+    QString lines;
+    for (int line = 0; line < 80; ++line)
+        lines += QStringLiteral("<P>line %1</P>").arg(line);
+    editor->setDocumentHtml(lines + QStringLiteral("<P>the needle</P>"));
+    placeCaretIn(QStringLiteral("line 0"));
+    platform.findSessions.push_back({{QStringLiteral("needle"), false, false}});
+    editor->execCommand(DecmdFindText, ExecOptionPromptUser);
+    ASSERT_EQ(platform.foundAreas.size(), 1);
+    const QRect area = platform.foundAreas.first();
+    const QRect view(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+    EXPECT_TRUE(view.contains(area)) << "match " << area.x() << "," << area.y() << " " << area.width() << "x"
+                                     << area.height();
+    EXPECT_GT(area.width(), 20);
+}
+
 TEST_F(EditorFixture, CutAndPasteMoveTextThroughTheClipboard)
 {
     editor->setDocumentHtml(HelloWorld);

@@ -66,14 +66,18 @@ std::optional<QString> ScriptedPlatform::hyperlinkDialog(const QString& initialU
     return take(hyperlinkAnswers);
 }
 
-void ScriptedPlatform::findDialog(const std::function<bool(const rt::FindQuery&)>& find)
+void ScriptedPlatform::findDialog(const rt::FindFunction& find)
 {
     if (findSessions.empty())
         return;
     const QList<rt::FindQuery> queries = findSessions.front();
     findSessions.pop_front();
-    for (const rt::FindQuery& query : queries)
-        findResults << find(query);
+    for (const rt::FindQuery& query : queries) {
+        const std::optional<QRect> found = find(query);
+        findResults << found.has_value();
+        if (found)
+            foundAreas << *found;
+    }
 }
 
 QAction* ScriptedPlatform::popupMenu(QMenu* menu)

@@ -38,6 +38,7 @@ public:
     QList<rt::FileDialogRequest> fileDialogs;
     QList<QString> menusShown;
     QList<bool> findResults;
+    QList<QRect> foundAreas;  // on the screen, one for every search that found something
     QList<QPair<QString, QString>> printed;
     QList<QPair<QString, int>> music;
     QStringList urls;
@@ -49,7 +50,7 @@ public:
     std::optional<QString> fontDialog() override;
     std::optional<QColor> colorDialog() override;
     std::optional<QString> hyperlinkDialog(const QString& initialUrl) override;
-    void findDialog(const std::function<bool(const rt::FindQuery&)>& find) override;
+    void findDialog(const rt::FindFunction& find) override;
     QAction* popupMenu(QMenu* menu) override;
 
     QString clipboardText() override;

@@ -98,9 +98,13 @@
     document.execCommand('unlink');
   };
 
-  // Selects the next match from the current selection, wrapping round.
+  // Selects the next match from the current selection, wrapping round, and
+  // gives its box in the view; null when there is none.
   surface.find = function (text, matchCase, backwards) {
-    return text.length > 0 && window.find(text, matchCase, backwards, true, false, false, false);
+    if (text.length === 0 || !window.find(text, matchCase, backwards, true, false, false, false))
+      return null;
+    const box = document.getSelection().getRangeAt(0).getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height };
   };
 
   let clipboardEventSeen = false;

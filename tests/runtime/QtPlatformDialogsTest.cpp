@@ -1,0 +1,171 @@
+// The real platform's dialogs, opened as the handlers open them: over the
+// active window, in Chinese, and leaving no file outside the program folder.
+#include "runtime/FindDialog.h"
+#include "runtime/QtPlatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace rt {
+namespace {
+
+// Every caption a dialog shows: its title, labels and buttons.
+QStringList captionsOf(QWidget& dialog)
+{
+    QStringList captions{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        captions << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        captions << button->text();
+    return captions;
+}
+
+class QtPlatformDialogs : public ::testing::Test {
+protected:
+    // Where Qt would put its own settings file if nothing kept it away. Qt
+    // reads the place once per process, so it is one folder for the suite.
+    static void SetUpTestSuite()
+    {
+        configHome = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", configHome->path().toUtf8());
+    }
+
+    static void TearDownTestSuite()
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        delete configHome;
+    }
+
+    void SetUp() override
+    {
+        platform = std::make_unique<QtPlatform>(programFolder.path());
+        main.resize(600, 400);
+        main.move(300, 200);
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
+    // Runs `action` on the dialog as soon as it is the active modal one, then closes it.
+    void whenDialogShows(std::function<void(QDialog&)> action, bool accept = false)
+    {
+        auto* poll = new QTimer(&main);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, action, accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            action(*dialog);
+            accept ? dialog->accept() : dialog->reject();
+        });
+        poll->start(10);
+    }
+
+    static inline QTemporaryDir* configHome = nullptr;
+    QTemporaryDir programFolder;
+    std::unique_ptr<QtPlatform> platform;
+    QWidget main;
+};
+
+struct DialogCase {
+    const char* name;
+    std::function<void(Platform&)> open;
+    const char* caption;  // one caption it shows in Chinese
+};
+
+TEST_F(QtPlatformDialogs, OpenOverTheActiveWindowAndSpeakChinese)
+{
+    const DialogCase cases[] = {
+        {"colour", [](Platform& p) { p.colorDialog(); }, "基本颜色(&B)"},
+        {"font", [](Platform& p) { p.fontDialog(); }, "选择字体"},
+        {"open file", [](Platform& p) { p.openFileDialog({"*.mp3|*.mp3", {}, {}, {}}); }, "查找范围："},
+        {"save file", [](Platform& p) { p.saveFileDialog({"*.doc|*.doc", {}, {}, {}}); }, "查找范围："},
+        {"input box", [](Platform& p) { p.inputBox("请输入字体大小", "提示", "3"); }, "取消"},
+        {"hyperlink", [](Platform& p) { p.hyperlinkDialog("http://"); }, "确定"},
+        {"message box", [](Platform& p) { p.messageBox({"问", "提示", MsgIcon::Question, MsgButtons::YesNo}); },
+         "是(&Y)"},
+        {"find", [](Platform& p) { p.findDialog([](const FindQuery&) { return std::nullopt; }); }, "查找下一个"},
+    };
+    for (const DialogCase& dialogCase : cases) {
+        QWidget* parent = nullptr;
+        QStringList captions;
+        whenDialogShows([&](QDialog& dialog) {
+            parent = dialog.parentWidget();
+            captions = captionsOf(dialog);
+        });
+        dialogCase.open(*platform);
+        EXPECT_EQ(parent, &main) << dialogCase.name;
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(dialogCase.caption)))
+            << dialogCase.name << ": " << captions.join(" / ").toStdString();
+    }
+}
+
+// Custom colours added in one colour dialog are gone in the next, and
+// neither they nor the file dialog's history land in ~/.config.
+TEST_F(QtPlatformDialogs, ColourDialogStartsFreshAndNothingIsWrittenOutsideTheProgramFolder)
+{
+    whenDialogShows(
+        [](QDialog& dialog) {
+            static_cast<QColorDialog&>(dialog).setCurrentColor(Qt::red);
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (button->text().contains(QStringLiteral("自定义颜色")))
+                    button->click();
+            }
+            ASSERT_EQ(QColorDialog::customColor(0), QColor(Qt::red));
+        },
+        true);
+    EXPECT_EQ(platform->colorDialog(), QColor(Qt::red));
+
+    QColor firstCustom;
+    whenDialogShows([&](QDialog&) { firstCustom = QColorDialog::customColor(0); });
+    EXPECT_EQ(platform->colorDialog(), std::nullopt);
+    EXPECT_EQ(firstCustom, QColor(Qt::white));
+
+    whenDialogShows([&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(programFolder.filePath("a.doc"));
+    }, true);
+    EXPECT_EQ(platform->saveFileDialog({"*.doc|*.doc", programFolder.path(), {}, {}}),
+              programFolder.filePath("a.doc"));
+    EXPECT_TRUE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().startsWith(programFolder.path()));
+    platform.reset();
+
+    QStringList outside;
+    for (QDirIterator it(configHome->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        outside << it.next();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(", ").toStdString();
+}
+
+// A match that the dialog covers makes the dialog move out of its way.
+TEST(FindDialogPlace, MovesAsideFromAMatchItWouldCover)
+{
+    QRect match;
+    FindDialog dialog([&](const FindQuery&) -> std::optional<QRect> { return match; });
+    dialog.move(300, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    match = QRect(dialog.frameGeometry().center(), QSize(60, 16));
+    dialog.findChild<QLineEdit*>()->setText(QStringLiteral("日记"));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("查找下一个"))
+            button->click();
+    }
+    EXPECT_FALSE(dialog.frameGeometry().intersects(match));
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+}
+
+}  // namespace
+}  // namespace rt
