@@ -1,4 +1,4 @@
-#include "PdfTools.h"
+#include "ExternalTools.h"
 #include "PrintWindowFixture.h"
 #include "PrivateCups.h"
 

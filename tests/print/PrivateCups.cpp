@@ -1,5 +1,7 @@
 #include "PrivateCups.h"
 
+#include "ExternalTools.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,12 +15,17 @@
 #include <csignal>
 #include <unistd.h>
 
+using printtest::runTool;
+using printtest::ToolRun;
+
 namespace {
 
 const QString Cupsd = QStringLiteral("/usr/sbin/cupsd");
 const QString CupsPdfBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 const QString CupsPdfModel = QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd");
 const QString CupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
+const QString Lpadmin = QStringLiteral("/usr/sbin/lpadmin");
+const QString Lpstat = QStringLiteral("/usr/bin/lpstat");
 
 bool writeText(const QString& path, const QString& text)
 {
@@ -45,8 +52,7 @@ std::optional<QString> PrivateCups::start(const QStringList& queues)
 {
     if (geteuid() != 0)
         return QStringLiteral("the cups-pdf backend runs only under a scheduler started as root");
-    for (const QString& needed : {Cupsd, CupsPdfBackend, QStringLiteral("/usr/sbin/lpadmin"),
-                                  QStringLiteral("/usr/bin/lpstat")})
+    for (const QString& needed : {Cupsd, CupsPdfBackend, Lpadmin, Lpstat})
         if (!QFileInfo(needed).isExecutable())
             return needed + " is not installed (packages cups, printer-driver-cups-pdf)";
     if (!dir_.isValid())
@@ -98,28 +104,15 @@ std::optional<QString> PrivateCups::start(const QStringList& queues)
     // cups-pdf takes PostScript: the job's PDF goes through it and back.
     // Ghostscript's way drops the text layer of embedded CID fonts; cairo's
     // keeps it for Latin text, which lets pdftotext read the tags back.
-    for (const QString& queue : queues)
-        if (auto failed = run("/usr/sbin/lpadmin", {"-p", queue, "-v", "cups-pdf:/", "-E", "-m", CupsPdfModel, "-o",
-                                                    "pdftops-renderer-default=pdftocairo"},
-                              30000))
-            return "lpadmin could not add the PDF queue: " + *failed;
-    if (auto failed = run("/usr/sbin/lpadmin", {"-d", queues.last()}, 30000))
-        return "lpadmin could not set the private default: " + *failed;
-    return std::nullopt;
-}
-
-std::optional<QString> PrivateCups::run(const QString& program, const QStringList& arguments, int timeoutMs)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return program + " did not finish";
+    for (const QString& queue : queues) {
+        const ToolRun added = runTool(Lpadmin, {"-p", queue, "-v", "cups-pdf:/", "-E", "-m", CupsPdfModel, "-o",
+                                                "pdftops-renderer-default=pdftocairo"});
+        if (!added.succeeded())
+            return "lpadmin could not add the PDF queue: " + added.output;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromLocal8Bit(process.readAll());
+    const ToolRun defaulted = runTool(Lpadmin, {"-d", queues.last()});
+    if (!defaulted.succeeded())
+        return "lpadmin could not set the private default: " + defaulted.output;
     return std::nullopt;
 }
 
@@ -127,9 +120,8 @@ bool PrivateCups::waitUntilIdle(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        QProcess lpstat;
-        lpstat.start("/usr/bin/lpstat", {"-o"});
-        if (lpstat.waitForFinished(10000) && lpstat.exitCode() == 0 && lpstat.readAll().trimmed().isEmpty())
+        const ToolRun pending = runTool(Lpstat, {"-o"}, 10000);
+        if (pending.succeeded() && pending.output.trimmed().isEmpty())
             return true;
         QThread::msleep(200);
     }
@@ -138,11 +130,8 @@ bool PrivateCups::waitUntilIdle(int timeoutMs)
 
 int PrivateCups::completedJobs(const QString& queue)
 {
-    QProcess lpstat;
-    lpstat.start("/usr/bin/lpstat", {"-W", "completed", "-o", queue});
-    if (!lpstat.waitForFinished(10000))
-        return -1;
-    return QString::fromLocal8Bit(lpstat.readAll()).split('\n', Qt::SkipEmptyParts).size();
+    const ToolRun completed = runTool(Lpstat, {"-W", "completed", "-o", queue}, 10000);
+    return completed.succeeded() ? int(completed.output.split('\n', Qt::SkipEmptyParts).size()) : -1;
 }
 
 QString PrivateCups::pdfFolder()

@@ -32,7 +32,6 @@ public:
     QString log() const;
 
 private:
-    std::optional<QString> run(const QString& program, const QStringList& arguments, int timeoutMs);
     void stop();
 
     QTemporaryDir dir_;

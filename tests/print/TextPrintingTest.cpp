@@ -1,4 +1,4 @@
-#include "PdfTools.h"
+#include "ExternalTools.h"
 #include "QtPrinters.h"
 
 #include "runtime/TextPrinting.h"
