@@ -39,7 +39,7 @@ TEST(HandlerBindings, EveryBoundNameIsRegisteredOrStillPending)
     app::DiaryContext diary(platform, folder.path());
     app::registerAllHandlers(diary);
     QStringList bound;
-    for (const rt::WindowDef& window : {forms::mainWindow(), forms::loginWindow()})
+    for (const rt::WindowDef& window : {forms::mainWindow(), forms::loginWindow(), forms::printWindow()})
         bound << boundHandlers(window);
     const QStringList pending = pendingHandlers();
     for (const QString& name : bound)
