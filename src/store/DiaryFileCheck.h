@@ -1,0 +1,20 @@
+#pragma once
+
+// Whether a file is a sound diary database: an SQLite file that passes the
+// engine's quick check and holds the tables rj and 用户 with their columns.
+
+#include <QString>
+
+namespace store {
+
+enum class DiaryFileState {
+    Good,
+    Missing,     // no regular file at that path
+    Damaged,     // not an SQLite database, or one that fails the quick check
+    NotADiary,   // a sound SQLite database without the diary's tables
+};
+
+// Reads the file only; it is opened read-only and never changed.
+DiaryFileState checkDiaryFile(const QString& path);
+
+}  // namespace store

@@ -1,0 +1,212 @@
+// Copies of the diary database: only sound diaries are copied, a copy is a
+// consistent snapshot, and the target is always either the old file or the
+// complete new copy, also when the copying process is killed.
+
+#include "store/Database.h"
+#include "store/DatabaseCopy.h"
+#include "store/DiaryDatabase.h"
+#include "store/DiaryFileCheck.h"
+
+#include "runtime/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using store::CopyResult;
+using store::DiaryFileState;
+
+class DatabaseCopyTest : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    // A diary from the template whose only entry bears `title`, with `padding`
+    // bytes in its content so that copying it takes a while.
+    QString diary(const QString& name, const QString& title, int padding = 0)
+    {
+        const QString path = file(name);
+        EXPECT_TRUE(rt::writeFileWhole(path, store::databaseTemplate()));
+        store::Database db;
+        EXPECT_TRUE(db.open(path, "admin", {}));
+        EXPECT_TRUE(db.execute("update rj set 标题=?, 表情=?", {title, QByteArray(padding, 'x')}));
+        return path;
+    }
+
+    // A diary changed by `statements` into some other database.
+    QString otherDatabase(const QString& name, const QStringList& statements)
+    {
+        const QString path = diary(name, "x");
+        store::Database db;
+        EXPECT_TRUE(db.open(path, "admin", {}));
+        for (const QString& statement : statements)
+            EXPECT_TRUE(db.execute(statement)) << statement.toStdString();
+        return path;
+    }
+
+    // The title of the diary's only entry; empty when it cannot be read.
+    static QString titleIn(const QString& path)
+    {
+        store::Database db;
+        if (!db.open(path, "admin", {}))
+            return {};
+        const int rows = db.query("select 标题 from rj");
+        return db.field(rows, "标题").toString();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(DatabaseCopyTest, OnlyASoundDiaryPassesTheCheck)
+{
+    const QByteArray diaryBytes = store::databaseTemplate();
+    rt::writeFileWhole(file("picture.gif"), QByteArray("GIF89a\x01\x00\x01\x00", 10) + QByteArray(500, '\x7f'));
+    rt::writeFileWhole(file("truncated.fdb"), diaryBytes.left(diaryBytes.size() / 2));
+    rt::writeFileWhole(file("empty.fdb"), {});
+    QByteArray torn = diaryBytes;
+    torn.replace(torn.size() - 4096, 4096, QByteArray(4096, '\xa5'));  // a page of noise
+    rt::writeFileWhole(file("torn.fdb"), torn);
+    QDir(folder.path()).mkdir("folder.fdb");
+    const struct {
+        QString path;
+        DiaryFileState state;
+    } cases[] = {
+        {diary("good.fdb", "好"), DiaryFileState::Good},
+        {file("picture.gif"), DiaryFileState::Damaged},
+        {file("truncated.fdb"), DiaryFileState::Damaged},
+        {file("torn.fdb"), DiaryFileState::Damaged},
+        {file("empty.fdb"), DiaryFileState::NotADiary},
+        {otherDatabase("other.db", {"drop table rj", "drop table 用户", "create table notes (id, text)"}),
+         DiaryFileState::NotADiary},
+        {otherDatabase("rjonly.db", {"drop table 用户"}), DiaryFileState::NotADiary},
+        {otherDatabase("nomood.db", {"alter table rj drop column 表情"}), DiaryFileState::NotADiary},
+        {file("missing.fdb"), DiaryFileState::Missing},
+        {file("folder.fdb"), DiaryFileState::Missing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(store::checkDiaryFile(c.path), c.state) << c.path.toStdString();
+    EXPECT_EQ(rt::readWholeFile(file("torn.fdb")).value(), torn);  // the check reads only
+}
+
+TEST_F(DatabaseCopyTest, CopyReplacesTheTargetWithTheSourceAndKeepsItsPermissions)
+{
+    const QString from = diary("rj.fdb", "新");
+    const QString to = diary("rj.bak", "旧");
+    const QFile::Permissions modes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    const auto withoutUser = [](QFile::Permissions p) { return p & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser); };
+    ASSERT_TRUE(QFile::setPermissions(to, modes));
+    EXPECT_EQ(store::copyDiaryDatabase(from, to), CopyResult::Copied);
+    EXPECT_EQ(titleIn(to), "新");
+    EXPECT_EQ(withoutUser(QFile::permissions(to)), modes);
+    EXPECT_EQ(store::copyDiaryDatabase(from, file("export.fdb")), CopyResult::Copied);
+    EXPECT_EQ(titleIn(file("export.fdb")), "新");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"export.fdb", "rj.bak", "rj.fdb"}));
+}
+
+TEST_F(DatabaseCopyTest, ARefusedOrFailedCopyLeavesTheTargetAndNoTemporaryFile)
+{
+    const QString to = diary("rj.bak", "旧");
+    const QByteArray before = rt::readWholeFile(to).value();
+    rt::writeFileWhole(file("picture.gif"), QByteArray(3000, 'p'));
+    QDir(folder.path()).mkpath("occupied/inside");
+    const struct {
+        QString from;
+        QString to;
+        CopyResult result;
+    } cases[] = {
+        {file("missing.fdb"), to, CopyResult::SourceMissing},
+        {file("picture.gif"), to, CopyResult::SourceDamaged},
+        {otherDatabase("other.db", {"drop table rj"}), to, CopyResult::SourceNotADiary},
+        {diary("rj.fdb", "新"), file("no/such/folder/rj.bak"), CopyResult::WriteFailed},
+        {file("rj.fdb"), file("occupied"), CopyResult::WriteFailed},  // a folder is in the way
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(store::copyDiaryDatabase(c.from, c.to), c.result) << c.from.toStdString();
+    EXPECT_EQ(rt::readWholeFile(to).value(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"other.db", "picture.gif", "rj.bak", "rj.fdb"}));
+}
+
+TEST_F(DatabaseCopyTest, CopyIsTheLastCommittedStateWhileAnotherConnectionWrites)
+{
+    const QString from = diary("rj.fdb", "已提交");
+    store::Database writer;
+    ASSERT_TRUE(writer.open(from, "admin", {}));
+    ASSERT_TRUE(writer.execute("begin immediate"));
+    ASSERT_TRUE(writer.execute("update rj set 标题='未提交'"));
+    EXPECT_EQ(store::copyDiaryDatabase(from, file("rj.bak")), CopyResult::Copied);
+    ASSERT_TRUE(writer.execute("commit"));
+    EXPECT_EQ(titleIn(file("rj.bak")), "已提交");
+    EXPECT_EQ(titleIn(from), "未提交");
+}
+
+TEST_F(DatabaseCopyTest, SameFileSeesThroughLinksAndOtherNames)
+{
+    const QString path = diary("rj.fdb", "一");
+    ASSERT_TRUE(QFile::link(path, file("link.fdb")));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(file("hard.fdb")).constData()), 0);
+    EXPECT_TRUE(store::sameFile(path, file("link.fdb")));
+    EXPECT_TRUE(store::sameFile(path, file("hard.fdb")));
+    EXPECT_TRUE(store::sameFile(path, folder.path() + "/./rj.fdb"));
+    EXPECT_FALSE(store::sameFile(path, diary("rj.bak", "一")));
+    EXPECT_FALSE(store::sameFile(path, file("missing.fdb")));
+}
+
+// A child process copies two diaries over one target, turn about, without
+// end; it is killed while a copy is being written, and at random moments.
+// Every time the target is a whole, sound diary: the old one or a new copy.
+TEST_F(DatabaseCopyTest, AKillDuringACopyLeavesTheTargetOldOrNew)
+{
+    const QString big = diary("big.fdb", "大", 6 << 20);
+    const QString small = diary("small.fdb", "小");
+    const QString target = diary("rj.bak", "旧");
+    const QStringList expected{"大", "小", "旧"};
+    QStringList seen;
+    int killedMidCopy = 0;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                store::copyDiaryDatabase(big, target);
+                store::copyDiaryDatabase(small, target);
+            }
+        }
+        if (round % 2 == 0) {
+            // Wait until a temporary copy exists beside the target.
+            for (int i = 0; i < 2000; ++i) {
+                if (!QDir(folder.path()).entryList({".rj.bak.*"}, QDir::Hidden | QDir::Files).isEmpty()) {
+                    ++killedMidCopy;
+                    break;
+                }
+                QThread::usleep(100);
+            }
+        } else {
+            QThread::usleep(1000 + 3000 * round);
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(store::checkDiaryFile(target), DiaryFileState::Good) << "round " << round;
+        const QString title = titleIn(target);
+        ASSERT_TRUE(expected.contains(title)) << title.toStdString();
+        seen << title;
+    }
+    EXPECT_GT(killedMidCopy, 0);
+    EXPECT_EQ(titleIn(big), "大");
+    EXPECT_EQ(titleIn(small), "小");
+    seen.removeDuplicates();
+    EXPECT_GE(seen.size(), 2) << seen.join(",").toStdString();
+}
+
+}  // namespace
