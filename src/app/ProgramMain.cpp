@@ -4,8 +4,10 @@
 #include "app/DiaryContext.h"
 #include "app/Startup.h"
 #include "editor/EditingCommands.h"
+#include "editor/InsertedContent.h"
 #include "editor/MoodWeatherHandlers.h"
 #include "print/PrintWindow.h"
+#include "store/DatabaseFileOperations.h"
 #include "store/EntryChanges.h"
 #include "store/EntryList.h"
 #include "store/EntrySearch.h"
@@ -26,6 +28,8 @@ void registerAllHandlers(DiaryContext& diary)
     editor::registerMoodWeatherHandlers(diary);
     editor::registerEditingCommandHandlers(diary);
     print::registerPrintHandlers(diary);
+    editor::registerInsertedContentHandlers(diary);
+    store::registerDatabaseFileHandlers(diary);
 }
 
 int programMain(rt::Platform& platform, const QString& programFolder)
@@ -40,6 +44,10 @@ int programMain(rt::Platform& platform, const QString& programFolder)
         QObject::connect(main, &rt::Form::windowDestroyed, &guard, [] { QCoreApplication::quit(); });
         if (diary.mainWindowAlive())
             QApplication::exec();
+        // A loop ended by anything else (the session ending) still ends
+        // through the main window's destruction, with its backup.
+        if (diary.mainWindowAlive())
+            main->destroyWindow();
     }
     releaseGlobals(diary.globals);
     return 0;

@@ -4,6 +4,7 @@
 #include "editor/ColorAndFont.h"
 #include "editor/HtmlEditor.h"
 #include "editor/HtmlEditorCommands.h"
+#include "editor/InsertedContent.h"
 #include "runtime/Form.h"
 #include "runtime/controls/RichEditBox.h"
 
@@ -78,6 +79,7 @@ void onToolbarButtonClicked(app::DiaryContext& diary, int index)
     for (const AskingCommand& command : AskingCommands)
         if (command.toolbarIndex == index)
             return command.run(diary.platform, editorOf(diary));
+    runInsertedContentButton(diary, index);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMenu;
+class QMimeData;
 class QAction;
 class QWidget;
 
@@ -75,6 +77,9 @@ public:
     // Clipboard.
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
+    // Everything the clipboard holds, in every format, to put back later.
+    virtual std::unique_ptr<QMimeData> clipboardContents() = 0;
+    virtual void setClipboardContents(std::unique_ptr<QMimeData> contents) = 0;
 
     // Files. Every write is whole: a temporary file beside the target,
     // flushed, then renamed over it.
@@ -94,8 +99,10 @@ public:
     virtual QString defaultPrinterName() = 0;
     virtual bool printText(const QString& printerName, const QString& text) = 0;
 
-    // Background music; loops <= 0 leaves the count to the player.
+    // Background music from a local file; loops <= 0 leaves the count to the
+    // player. A second file replaces the one playing.
     virtual void playMusic(const QString& path, int loops) = 0;
+    virtual void stopMusic() = 0;
 
     // The system's web browser.
     virtual void openUrl(const QString& url) = 0;

@@ -1,5 +1,6 @@
 #include "runtime/QtPlatform.h"
 
+#include "runtime/ClipboardContents.h"
 #include "runtime/FindDialog.h"
 #include "runtime/TextPrinting.h"
 
@@ -186,6 +187,16 @@ void QtPlatform::setClipboardText(const QString& text)
     QApplication::clipboard()->setText(text);
 }
 
+std::unique_ptr<QMimeData> QtPlatform::clipboardContents()
+{
+    return copyOfClipboard();
+}
+
+void QtPlatform::setClipboardContents(std::unique_ptr<QMimeData> contents)
+{
+    putOnClipboard(std::move(contents));
+}
+
 QStringList QtPlatform::printerNames()
 {
     return QPrinterInfo::availablePrinterNames();
@@ -201,6 +212,7 @@ bool QtPlatform::printText(const QString& printerName, const QString& text)
     return printTextOn(printerName, text);
 }
 
+// Always a local file: a path is never read as an address to fetch.
 void QtPlatform::playMusic(const QString& path, int loops)
 {
     if (!player_) {
@@ -209,10 +221,17 @@ void QtPlatform::playMusic(const QString& path, int loops)
         player_->setAudioOutput(audio_.get());
     }
     player_->stop();
-    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    player_->setSource(QUrl::fromLocalFile(path));
     player_->setLoops(loops > 0 ? loops : 1);
-    if (!path.isEmpty())
-        player_->play();
+    player_->play();
+}
+
+void QtPlatform::stopMusic()
+{
+    if (!player_)
+        return;
+    player_->stop();
+    player_->setSource(QUrl());
 }
 
 void QtPlatform::openUrl(const QString& url)

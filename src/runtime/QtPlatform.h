@@ -35,12 +35,15 @@ public:
 
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
+    std::unique_ptr<QMimeData> clipboardContents() override;
+    void setClipboardContents(std::unique_ptr<QMimeData> contents) override;
 
     QStringList printerNames() override;
     QString defaultPrinterName() override;
     bool printText(const QString& printerName, const QString& text) override;
 
     void playMusic(const QString& path, int loops) override;
+    void stopMusic() override;
     void openUrl(const QString& url) override;
     QSize screenSize() override;
     qint64 tickCount() override;

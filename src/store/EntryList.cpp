@@ -1,6 +1,7 @@
 #include "store/EntryList.h"
 
 #include "app/DiaryContext.h"
+#include "editor/BackgroundMusic.h"
 #include "editor/HtmlEditor.h"
 #include "editor/MoodWeatherPictures.h"
 #include "runtime/Form.h"
@@ -139,7 +140,7 @@ void loadSelectedEntry(app::DiaryContext& diary)
     form.mood.setPictureBytes(db.field(rows, "表情").toByteArray());
     form.weather.setPictureBytes(db.field(rows, "天气").toByteArray());
     form.editor.setBrowseMode(true);
-    diary.platform.playMusic(form.musicPath.text(), 100);
+    editor::playBackgroundMusic(diary.platform, form.musicPath.text(), 100);
     // The picker shows today again; the loaded date stays in 日期框.
     form.datePicker.setDateSilently(QDate::currentDate());
     db.close(rows);

@@ -1,11 +1,8 @@
 #include "EditorDriver.h"
 #include "EntryFixture.h"
 
-#include "runtime/controls/Toolbar.h"
-
 #include <QApplication>
 #include <QClipboard>
-#include <QToolButton>
 
 namespace {
 
@@ -22,12 +19,6 @@ protected:
         click("超级按钮1");  // a new entry, editable
     }
     void write(const QString& body) { editor().setDocumentHtml(body); }
-    void toolbar(int index)
-    {
-        QToolButton* button = main().control<rt::Toolbar>("工具条1").button(index);
-        ASSERT_NE(button, nullptr) << index;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     // The right button over the editor, then an item of the menu it pops up.
     void rightMenu(const QString& item)
     {
@@ -35,13 +26,6 @@ protected:
         main().fire("网页编辑框1", rt::Event::RightButtonPressed);
     }
     QString body() { return bodyHtml(editor()); }
-    // A click into the text: the editor gets the focus the clipboard commands act on.
-    void focusEditor()
-    {
-        editor().activateWindow();
-        editor().setFocus();
-        editor::test::runScript(editor(), "document.body.focus()");
-    }
 };
 
 TEST_F(EditingCommands, FormattingFromTheToolbarAndTheRightButtonMenu)

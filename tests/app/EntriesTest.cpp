@@ -36,7 +36,7 @@ TEST_F(EntryList, StartsEmptyAndTheRefreshShowsTheHelpEntryWhichLoadsInBrowseMod
     EXPECT_TRUE(editor().documentHtml().contains("插入图片"));
     EXPECT_EQ(picture("图片框1").pictureBytes(), resource(":/pictures/mood_dazed.gif"));
     EXPECT_EQ(picture("图片框2").pictureBytes(), resource(":/pictures/weather_cloudy.gif"));
-    EXPECT_EQ(platform().music.last(), qMakePair(QString(), 100));
+    EXPECT_FALSE(platform().musicPlaying);  // the help entry has no music
     EXPECT_EQ(main().control<rt::DatePicker>("日期框1").date(), QDate::currentDate());
 
     // A refresh clears the form but keeps the id and the mode.

@@ -4,6 +4,7 @@
 // main window: click, type, pick from a pop-up menu, choose a list row.
 
 #include "DiaryHarness.h"
+#include "EditorDriver.h"
 #include "QtPrinters.h"
 
 #include "editor/HtmlEditor.h"
@@ -12,12 +13,14 @@
 #include "runtime/controls/PictureBox.h"
 #include "runtime/controls/ReportList.h"
 #include "runtime/controls/RichEditBox.h"
+#include "runtime/controls/Toolbar.h"
 #include "store/Database.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -28,12 +31,31 @@ protected:
     rt::Form& main() { return diary.main(); }
     ScriptedPlatform& platform() { return diary.platform; }
     void click(const QString& button) { QTest::mouseClick(&main().control<QPushButton>(button), Qt::LeftButton); }
+    void toolbar(int index)
+    {
+        QToolButton* button = main().control<rt::Toolbar>("工具条1").button(index);
+        ASSERT_NE(button, nullptr) << index;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Picks an item of the tray menu 砚舟日记设置, as the tray icon pops it up.
+    void trayMenu(const QString& item)
+    {
+        platform().menuChoices.push_back(item);
+        main().popupMenu(platform(), "砚舟日记设置");
+    }
     QLineEdit& box(const QString& name) { return main().control<QLineEdit>(name); }
     editor::HtmlEditor& editor() { return main().control<editor::HtmlEditor>("网页编辑框1"); }
     rt::ReportList& list() { return main().control<rt::ReportList>("超级列表框1"); }
     rt::PictureBox& picture(const QString& name) { return main().control<rt::PictureBox>(name); }
     QString shadow() { return main().control<rt::RichEditBox>("超级编辑框1").text(); }
 
+    // A click into the text: the editor gets the focus the clipboard commands act on.
+    void focusEditor()
+    {
+        editor().activateWindow();
+        editor().setFocus();
+        editor::test::runScript(editor(), "document.body.focus()");
+    }
     // The pointer passes over the editor: its document goes to the shadow.
     void moveMouseOverEditor() { main().fire("网页编辑框1", rt::Event::MouseMoved); }
     // Presses a transparent label and picks `item` from the menu it pops up.

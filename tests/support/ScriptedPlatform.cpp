@@ -1,5 +1,6 @@
 #include "ScriptedPlatform.h"
 
+#include "runtime/ClipboardContents.h"
 #include "runtime/Form.h"
 #include "runtime/TextPrinting.h"
 
@@ -113,6 +114,22 @@ QStringList ScriptedPlatform::printerNames()
 QString ScriptedPlatform::defaultPrinterName()
 {
     return realPrinters ? QPrinterInfo::defaultPrinterName() : defaultPrinter;
+}
+
+std::unique_ptr<QMimeData> ScriptedPlatform::clipboardContents()
+{
+    return rt::copyOfClipboard();
+}
+
+void ScriptedPlatform::setClipboardContents(std::unique_ptr<QMimeData> contents)
+{
+    rt::putOnClipboard(std::move(contents));
+}
+
+void ScriptedPlatform::playMusic(const QString& path, int loops)
+{
+    music.append({path, loops});
+    musicPlaying = {path, loops};
 }
 
 bool ScriptedPlatform::printText(const QString& printerName, const QString& text)

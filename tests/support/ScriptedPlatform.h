@@ -40,7 +40,8 @@ public:
     QList<bool> findResults;
     QList<QRect> foundAreas;  // on the screen, one for every search that found something
     QList<QPair<QString, QString>> printed;
-    QList<QPair<QString, int>> music;
+    QList<QPair<QString, int>> music;  // every file played, with its count
+    std::optional<QPair<QString, int>> musicPlaying;  // none when stopped
     QStringList urls;
 
     rt::MsgResult messageBox(const rt::MessageBoxRequest& request) override;
@@ -55,11 +56,14 @@ public:
 
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
+    std::unique_ptr<QMimeData> clipboardContents() override;
+    void setClipboardContents(std::unique_ptr<QMimeData> contents) override;
 
     QStringList printerNames() override;
     QString defaultPrinterName() override;
     bool printText(const QString& printerName, const QString& text) override;
-    void playMusic(const QString& path, int loops) override { music.append({path, loops}); }
+    void playMusic(const QString& path, int loops) override;
+    void stopMusic() override { musicPlaying.reset(); }
     void openUrl(const QString& url) override { urls << url; }
     QSize screenSize() override { return {1280, 1024}; }
     qint64 tickCount() override { return ++ticks_; }

@@ -1,0 +1,247 @@
+// The copies that keep the diary safe, through the real handlers: the backup
+// rj.bak at every end of the program, and the tray menu's export, import and
+// restore, on real files in the program folder.
+
+#include "EntryFixture.h"
+
+#include "app/ProgramMain.h"
+#include "runtime/WholeFile.h"
+#include "store/DiaryDatabase.h"
+#include "store/DiaryFileCheck.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString HelpTitle = QStringLiteral("砚舟日记帮助");
+const QString Export = QStringLiteral("导出数据(备份)");
+const QString Import = QStringLiteral("导入数据(恢复)");
+const QString Restore = QStringLiteral("还原(前次使用时)");
+
+// The titles of a diary file's entries, read through a connection of our own.
+QStringList titlesIn(const QString& path)
+{
+    store::Database db;
+    if (!db.open(path, "admin", {}))
+        return {"(unreadable)"};
+    QStringList titles;
+    const int rows = db.query("select 标题 from rj order by 编号");
+    for (; !db.atEnd(rows); db.nextRow(rows))
+        titles << db.field(rows, "标题").toString();
+    return titles;
+}
+
+// A diary from the template holding one more entry, `title`.
+void writeDiary(const QString& path, const QString& title)
+{
+    ASSERT_TRUE(rt::writeFileWhole(path, store::databaseTemplate()));
+    store::Database db;
+    ASSERT_TRUE(db.open(path, "admin", {}));
+    ASSERT_TRUE(db.execute("insert into rj (标题, 内容) values (?, ?)", {title, "<P>" + title + "</P>"}));
+}
+
+class DiaryCopies : public EntryFixture {
+protected:
+    QString file(const QString& name) const { return diary.file(name); }
+    QByteArray bytes(const QString& name) const { return rt::readWholeFile(file(name)).value_or("(missing)"); }
+    void save(const QString& title)
+    {
+        writeEntry(title, "<P>" + title + "</P>");
+        click("保存按钮");
+        ASSERT_EQ(platform().messageTexts().last(), "日记保存成功");
+        platform().messages.clear();
+    }
+    // Starts the program again in the same folder and logs in.
+    void restart()
+    {
+        diary.startAndLogIn();
+        platform().messages.clear();
+    }
+    void expectOnlyMessage(const QString& text, rt::MsgIcon icon, const QString& title = {})
+    {
+        ASSERT_EQ(platform().messageTexts(), QStringList{text});
+        EXPECT_EQ(platform().messages[0].icon, icon);
+        EXPECT_EQ(platform().messages[0].title, title);
+        EXPECT_EQ(platform().messages[0].buttons, rt::MsgButtons::Ok);
+    }
+    // A warning that names the file it is about.
+    void expectRefusalNaming(const QString& path)
+    {
+        ASSERT_EQ(platform().messages.size(), 1) << platform().messageTexts().join("|").toStdString();
+        EXPECT_TRUE(platform().messages[0].text.endsWith(path)) << platform().messages[0].text.toStdString();
+        EXPECT_EQ(platform().messages[0].icon, rt::MsgIcon::Warning);
+        platform().messages.clear();
+    }
+
+    QTemporaryDir elsewhere;  // the user's own folder for exports and imports
+};
+
+TEST_F(DiaryCopies, ExportWritesASoundCopyAndSaysSoOrNamesTheFileItCouldNotWrite)
+{
+    save("出游");
+    const QString copy = elsewhere.filePath("diary copy.fdb");
+    platform().saveFileAnswers = {copy};
+    trayMenu(Export);
+    expectOnlyMessage("数据导出成功!", rt::MsgIcon::None);
+    EXPECT_EQ(platform().fileDialogs.last().filter, "*.fdb|*.fdb");
+    EXPECT_EQ(titlesIn(copy), (QStringList{HelpTitle, "出游"}));
+    EXPECT_EQ(store::checkDiaryFile(copy), store::DiaryFileState::Good);
+
+    // Over the backup: replaced now, written again at the end.
+    platform().messages.clear();
+    platform().saveFileAnswers = {file("rj.bak")};
+    trayMenu(Export);
+    EXPECT_EQ(titlesIn(file("rj.bak")), (QStringList{HelpTitle, "出游"}));
+
+    const QByteArray diaryBytes = bytes("rj.fdb");
+    for (const QString& target : {elsewhere.filePath("gone/x.fdb"), file("rj.fdb")}) {
+        platform().messages.clear();
+        platform().saveFileAnswers = {target};
+        trayMenu(Export);
+        expectRefusalNaming(target);
+    }
+    platform().saveFileAnswers.clear();  // cancelled
+    trayMenu(Export);
+    EXPECT_TRUE(platform().messages.isEmpty());
+    EXPECT_EQ(bytes("rj.fdb"), diaryBytes);
+    EXPECT_FALSE(main().isDestroyed());
+}
+
+TEST_F(DiaryCopies, ImportRefusesAnythingButADiaryAndChangesNothing)
+{
+    save("留下");
+    const QByteArray diaryBytes = bytes("rj.fdb");
+    const QByteArray templateBytes = store::databaseTemplate();
+    const QString picture = elsewhere.filePath("photo.fdb");
+    rt::writeFileWhole(picture, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(2000, '\x11'));
+    const QString truncated = elsewhere.filePath("truncated.fdb");
+    rt::writeFileWhole(truncated, templateBytes.left(templateBytes.size() / 3));
+    const QString foreign = elsewhere.filePath("notes.fdb");
+    writeDiary(foreign, "x");
+    {
+        store::Database db;
+        ASSERT_TRUE(db.open(foreign, "admin", {}));
+        ASSERT_TRUE(db.execute("drop table 用户"));
+    }
+    const QString link = elsewhere.filePath("link.fdb");
+    ASSERT_TRUE(QFile::link(file("rj.fdb"), link));
+
+    for (const QString& source : {picture, truncated, foreign, file("rj.fdb"), link}) {
+        platform().openFileAnswers = {source};
+        trayMenu(Import);
+        expectRefusalNaming(source);
+        EXPECT_EQ(bytes("rj.fdb"), diaryBytes);
+        ASSERT_FALSE(main().isDestroyed());
+    }
+    trayMenu(Import);  // cancelled
+    EXPECT_TRUE(platform().messages.isEmpty());
+    EXPECT_EQ(platform().fileDialogs.last().filter, "*.fdb|*.fdb");
+    // The diary goes on working on its file.
+    click("刷新按钮");
+    EXPECT_EQ(listedTitles(), (QStringList{HelpTitle, "留下"}));
+    save("之后");
+    EXPECT_EQ(titlesIn(file("rj.fdb")), (QStringList{HelpTitle, "留下", "之后"}));
+}
+
+TEST_F(DiaryCopies, AGoodImportReplacesTheDiaryEndsTheProgramAndTheNextStartShowsIt)
+{
+    const QString source = elsewhere.filePath("from the old computer.fdb");
+    writeDiary(source, "导入的");
+    const QByteArray sourceBytes = rt::readWholeFile(source).value();
+    save("本机的");
+    platform().openFileAnswers = {source};
+    trayMenu(Import);
+    expectOnlyMessage("数据导入成功!重新启动日记生效！", rt::MsgIcon::None);
+    EXPECT_TRUE(main().isDestroyed());
+    EXPECT_EQ(titlesIn(file("rj.fdb")), (QStringList{HelpTitle, "导入的"}));
+    // The end that followed wrote the imported diary as the backup.
+    EXPECT_EQ(titlesIn(file("rj.bak")), (QStringList{HelpTitle, "导入的"}));
+    EXPECT_EQ(rt::readWholeFile(source).value(), sourceBytes);
+
+    restart();
+    click("刷新按钮");
+    EXPECT_EQ(listedTitles(), (QStringList{HelpTitle, "导入的"}));
+}
+
+TEST_F(DiaryCopies, RestoreTakesTheDiaryBackToTheLastEndAndTwiceStaysThere)
+{
+    trayMenu(Restore);  // the first run: no rj.bak yet
+    EXPECT_TRUE(platform().messages.isEmpty());
+    EXPECT_FALSE(main().isDestroyed());
+
+    save("第一天");
+    main().close();  // Alt+F4
+    EXPECT_EQ(titlesIn(file("rj.bak")), (QStringList{HelpTitle, "第一天"}));
+
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        save("第二天");
+        trayMenu(Restore);
+        expectOnlyMessage("已成功还原到上次的数据，请重新启动日记本！", rt::MsgIcon::Information, "提示");
+        EXPECT_TRUE(main().isDestroyed());
+        EXPECT_EQ(titlesIn(file("rj.fdb")), (QStringList{HelpTitle, "第一天"})) << run;
+        EXPECT_EQ(titlesIn(file("rj.bak")), (QStringList{HelpTitle, "第一天"})) << run;
+    }
+    restart();
+    click("刷新按钮");
+    EXPECT_EQ(listedTitles(), (QStringList{HelpTitle, "第一天"}));
+}
+
+TEST_F(DiaryCopies, ADamagedBackupIsRefusedAndTheDiaryStays)
+{
+    const QByteArray templateBytes = store::databaseTemplate();
+    rt::writeFileWhole(file("rj.bak"), templateBytes.left(templateBytes.size() - 4096));
+    save("保留");
+    trayMenu(Restore);
+    expectRefusalNaming(file("rj.bak"));
+    EXPECT_FALSE(main().isDestroyed());
+    EXPECT_EQ(titlesIn(file("rj.fdb")), (QStringList{HelpTitle, "保留"}));
+}
+
+// Every end of the program, also one at the login window, leaves rj.bak as a
+// copy of rj.fdb, unless rj.fdb cannot be read as a diary.
+TEST(EveryEnd, WritesTheBackupButADamagedDiaryNeverReplacesIt)
+{
+    const auto exitAtLogin = [](rt::Form& login) {
+        QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
+    };
+    {
+        DiaryHarness diary;
+        diary.whenLoginShows(exitAtLogin);
+        EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+        EXPECT_EQ(titlesIn(diary.file("rj.bak")), QStringList{HelpTitle});
+    }
+    {
+        // The login gate destroys the main window.
+        DiaryHarness diary;
+        diary.whenLoginShows([](rt::Form& login) { DiaryHarness::typePasswordAndEnter(login, "8"); });
+        diary.whenMainShows([](rt::Form& main) {
+            main.control<QLineEdit>("编辑框4").setText("someone else's digest");
+            main.hide();
+            main.show();
+        });
+        EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+        EXPECT_EQ(titlesIn(diary.file("rj.bak")), QStringList{HelpTitle});
+    }
+    {
+        // A message loop ended by something else still ends through the backup.
+        DiaryHarness diary;
+        diary.whenLoginShows([](rt::Form& login) { DiaryHarness::typePasswordAndEnter(login, "8"); });
+        diary.whenMainShows([](rt::Form&) { QCoreApplication::quit(); });
+        EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+        EXPECT_EQ(titlesIn(diary.file("rj.bak")), QStringList{HelpTitle});
+    }
+    {
+        DiaryHarness diary;
+        writeDiary(diary.file("rj.bak"), "上次的备份");
+        const QByteArray backup = rt::readWholeFile(diary.file("rj.bak")).value();
+        const QByteArray templateBytes = store::databaseTemplate();
+        rt::writeFileWhole(diary.file("rj.fdb"), templateBytes.left(templateBytes.size() / 2));
+        diary.whenLoginShows(exitAtLogin);
+        EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+        EXPECT_EQ(rt::readWholeFile(diary.file("rj.bak")).value(), backup);
+    }
+}
+
+}  // namespace
