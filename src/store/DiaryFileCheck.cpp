@@ -34,7 +34,8 @@ const DiaryTable DiaryTables[] = {
 // The engine answers a single row "ok" when it finds nothing wrong.
 bool passesQuickCheck(sqlite3* db)
 {
-    StatementPtr check = prepareBound(db, QStringLiteral("PRAGMA quick_check"), {});
+    int prepared = 0;
+    StatementPtr check = prepareBound(db, QStringLiteral("PRAGMA quick_check"), {}, prepared);
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW)
         return false;
     const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
@@ -43,8 +44,9 @@ bool passesQuickCheck(sqlite3* db)
 
 bool hasColumns(sqlite3* db, const DiaryTable& table)
 {
+    int prepared = 0;
     StatementPtr info = prepareBound(db, QStringLiteral("select name from pragma_table_info(?)"),
-                                     {QString::fromUtf8(table.name)});
+                                     {QString::fromUtf8(table.name)}, prepared);
     if (!info)
         return false;
     QStringList present;
