@@ -16,9 +16,13 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace store {
 
 namespace {
+
+const QString SaveFailed = QStringLiteral("日记保存失败");
 
 // Every value is bound, so a title or path with an apostrophe saves as typed.
 // Only a stored entry leaves the form: after a failure the user tries again.
@@ -30,7 +34,7 @@ bool insertEntry(app::DiaryContext& diary, EntryForm& form)
                                     {oneLineText(form.title.text()), form.dateText.text(), form.musicPath.text(),
                                      form.contentShadow.text(), form.mood.pictureBytes(),
                                      form.weather.pictureBytes()});
-    rt::showInfo(diary.platform, saved ? QStringLiteral("日记保存成功") : QStringLiteral("日记保存失败"));
+    rt::showInfo(diary.platform, saved ? QStringLiteral("日记保存成功") : SaveFailed);
     if (saved) {
         form.contentShadow.setText(QString());
         form.title.clear();
@@ -38,10 +42,13 @@ bool insertEntry(app::DiaryContext& diary, EntryForm& form)
     return saved;
 }
 
-bool titleAlreadyStored(app::DiaryContext& diary, const QString& title)
+// Nothing when the file cannot be read: the insert would only wait again.
+std::optional<bool> titleAlreadyStored(app::DiaryContext& diary, const QString& title)
 {
     Database& db = diary.database(*diary.mainWindow());
     const int rows = db.query(QStringLiteral("select [标题] from rj"));
+    if (db.lastFailure() == Database::Failure::File)
+        return std::nullopt;
     diary.globals.entryRecordSet = rows;
     bool found = false;
     for (db.firstRow(rows); !found && !db.atEnd(rows); db.nextRow(rows))
@@ -61,7 +68,12 @@ void onSaveButtonClicked(app::DiaryContext& diary)
         form.contentShadow.setText(QString());
         return;
     }
-    if (titleAlreadyStored(diary, title)) {
+    const std::optional<bool> sameTitle = titleAlreadyStored(diary, title);
+    if (!sameTitle) {
+        rt::showInfo(diary.platform, SaveFailed);
+        return;
+    }
+    if (*sameTitle) {
         const rt::MsgResult answer = diary.platform.messageBox(
             {QStringLiteral("日记标题，是否要添加？"), QStringLiteral("询问"), rt::MsgIcon::Question,
              rt::MsgButtons::YesNo});

@@ -165,6 +165,28 @@ TEST_F(SavingEntries, ASameTitleAsksAndOnlyYesStores)
     EXPECT_EQ(platform().messageTexts(), QStringList{"日记保存成功"});
 }
 
+// A pasted title stays one line: control characters never reach the file,
+// where they would cut the title in the list and hide it from a search.
+TEST_F(SavingEntries, ControlCharactersNeverReachAStoredTitleOrASearch)
+{
+    const QString pasted = QString::fromUtf8("第一行\r\n第二行\tand\0NUL", 28);
+    writeEntry(pasted, "<P>x</P>");
+    ASSERT_EQ(box("标题框").text(), pasted);
+    click("保存按钮");
+    EXPECT_EQ(storedEntry(544)["标题"], "第一行第二行andNUL");
+    EXPECT_EQ(listedTitles(), (QStringList{"砚舟日记帮助", "第一行第二行andNUL"}));
+
+    chooseRow(1);
+    box("标题框").setText("改\n过");
+    click("修改按钮");
+    EXPECT_EQ(storedEntry(544)["标题"], "改过");
+
+    main().control<QComboBox>("组合框3").setCurrentIndex(1);
+    box("查询编辑框").setText("改\r\n过");
+    click("超级按钮7");
+    EXPECT_EQ(listedTitles(), QStringList{"改过"});
+}
+
 using ChangingEntries = EntryFixture;
 
 TEST_F(ChangingEntries, ModifyRewritesTheLoadedEntryButNotItsPictures)
@@ -197,6 +219,10 @@ TEST_F(ChangingEntries, ModifyThatReachesNoRowFailsAndNoSelectionDoesNothing)
     click("修改按钮");
     EXPECT_EQ(platform().messageTexts(), QStringList{"修改失败"});
     EXPECT_EQ(storedEntry(539)["标题"], "砚舟日记帮助");
+    // The failure keeps what was written, to be saved as a new entry.
+    EXPECT_EQ(box("标题框").text(), "new");
+    EXPECT_TRUE(editor().documentHtml().contains("new"));
+    EXPECT_EQ(list().currentRow(), 0);
 
     chooseRow(0);
     box("标题框").clear();

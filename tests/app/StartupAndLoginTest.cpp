@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString WrongPassword = QStringLiteral("密码错误，请重新输入");
@@ -146,20 +149,51 @@ TEST(Startup, ExitWithoutTypingNeverShowsTheMainWindow)
     EXPECT_EQ(mainShows, 0);
 }
 
+// Whatever stands as rj.fdb and is no diary gets the same stop box naming
+// the file, and stays as it was: never replaced by the template.
 TEST(Startup, AnUnreadableDiaryFileIsNamedAndLeftAlone)
 {
-    DiaryHarness diary;
-    const QByteArray foreign("this is not a diary database, just some bytes");
-    ASSERT_TRUE(rt::writeFileWhole(diary.file("rj.fdb"), foreign));
-    diary.whenLoginShows([&](rt::Form& login) {
-        DiaryHarness::typePasswordAndEnter(login, "8");
-        QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
-    });
-    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
-    const QStringList texts = diary.platform.messageTexts();
-    ASSERT_GE(texts.size(), 1);
-    EXPECT_TRUE(texts.first().contains("rj.fdb")) << texts.first().toStdString();
-    EXPECT_EQ(rt::readWholeFile(diary.file("rj.fdb")).value(), foreign);
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> make;
+    } cases[] = {
+        {"bytes of no database",
+         [](const QString& path) { ASSERT_TRUE(rt::writeFileWhole(path, "this is not a diary database")); }},
+        {"another program's SQLite database",
+         [](const QString& path) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "create table notes (id integer primary key, text)", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         }},
+        {"a FIFO", [](const QString& path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiaryHarness diary;
+        const QString path = diary.file("rj.fdb");
+        c.make(path);
+        struct stat before {};
+        ASSERT_EQ(lstat(path.toLocal8Bit().constData(), &before), 0);
+        const std::optional<QByteArray> bytes = S_ISREG(before.st_mode) ? rt::readWholeFile(path) : std::nullopt;
+        QString userName = "unset";
+        diary.whenLoginShows([&](rt::Form& login) {
+            userName = login.control<QLineEdit>("用户名框").text();
+            QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
+        });
+        EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+        const QList<rt::MessageBoxRequest>& shown = diary.platform.messages;
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_TRUE(!shown.isEmpty() && shown[0].text.contains("rj.fdb") && shown[0].icon == rt::MsgIcon::Stop);
+        EXPECT_EQ(userName, "");
+        struct stat after {};
+        ASSERT_EQ(lstat(path.toLocal8Bit().constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (bytes)
+            EXPECT_EQ(rt::readWholeFile(path), bytes);
+    }
 }
 
 TEST(LoginWindow, WritesAMissingDiaryFileItself)
