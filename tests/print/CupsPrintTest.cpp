@@ -38,10 +38,12 @@ protected:
 
     void TearDown() override
     {
+        if (outFolder_.isEmpty())
+            return;  // skipped before the scheduler ran: nothing printed
         for (const QString& path : pdfFilesIn(outFolder_))
             if (!before_.contains(path))
                 QFile::remove(path);
-        if (!outFolderExisted_ && !outFolder_.isEmpty())
+        if (!outFolderExisted_)
             QDir().rmdir(outFolder_);  // only when empty: never anything of the user's
     }
 
