@@ -47,9 +47,14 @@
     document.getSelection().removeAllRanges();
   };
 
+  // There is no Flash player: an embedded film shows as the empty box it
+  // takes, so that the user sees where it stands. Kept outside the document.
+  const embedSheet = new CSSStyleSheet();
+  embedSheet.replaceSync('embed { outline: 1px dashed #8fa3b8; }');
+
   surface.setBrowseMode = function (browseMode) {
     document.body.contentEditable = browseMode ? 'false' : 'true';
-    document.adoptedStyleSheets = browseMode ? [browseModeSheet] : [];
+    document.adoptedStyleSheets = browseMode ? [embedSheet, browseModeSheet] : [embedSheet];
   };
 
   surface.selectionIsEditable = function () {
