@@ -1,10 +1,8 @@
 #include "app/DiaryContext.h"
 
+#include "app/WindowPlacement.h"
 #include "editor/HtmlEditor.h"
 #include "store/DatabaseObject.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace app {
 
@@ -49,10 +47,7 @@ rt::Form* DiaryContext::buildWindow(const rt::WindowDef& definition)
     rt::Form* window = builder_.build(definition);
     windows_ << window;
     // Every window opens centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(definition.size.width() / 2, definition.size.height() / 2));
-    }
+    window->move(centredOnScreen(definition.size).topLeft());
     return window;
 }
 

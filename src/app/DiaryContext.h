@@ -4,6 +4,7 @@
 // global state, the registered handlers and the windows that are open.
 
 #include "app/GlobalState.h"
+#include "layout/QtWindowSystem.h"
 #include "runtime/FormBuilder.h"
 #include "runtime/Handlers.h"
 #include "runtime/Platform.h"
@@ -25,6 +26,8 @@ public:
     const QString programFolder;  // without a trailing separator
     GlobalState globals;
     rt::Handlers handlers;
+    // The handles through which the anchored layout measures and moves controls.
+    layout::QtWindowSystem layoutWindows;
 
     // programFolder joined with a file name.
     QString programFile(const QString& name) const;

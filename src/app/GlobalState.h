@@ -3,19 +3,15 @@
 // The nine words of program-wide state that the handlers of all windows
 // share. Ownership lives in standard containers, so releasing cannot leak.
 
+#include "layout/LayoutRecord.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 class QObject;
 class QWidget;
-
-namespace layout {
-struct LayoutRecord;
-}
 
 namespace app {
 
@@ -27,7 +23,7 @@ struct GlobalState {
     QObject* webPanelOldWindowProc = nullptr;  // the filter that stands in for the old procedure
     std::optional<QStringList> printerNames;
     int userRecordSet = 0;
-    std::optional<std::vector<std::shared_ptr<layout::LayoutRecord>>> layoutRegistry;
+    std::optional<layout::LayoutRegistry> layoutRegistry;
     int loginRecordSet = 0;
 };
 

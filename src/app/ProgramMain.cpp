@@ -3,6 +3,8 @@
 #include "accounts/LoginWindow.h"
 #include "app/DiaryContext.h"
 #include "app/Startup.h"
+#include "app/TrayIcon.h"
+#include "app/WindowChrome.h"
 #include "editor/EditingCommands.h"
 #include "editor/InsertedContent.h"
 #include "editor/MoodWeatherHandlers.h"
@@ -12,6 +14,7 @@
 #include "store/EntryList.h"
 #include "store/EntrySearch.h"
 #include "forms/Forms.h"
+#include "layout/MainWindowLayout.h"
 #include "runtime/Form.h"
 
 #include <QApplication>
@@ -21,6 +24,9 @@ namespace app {
 void registerAllHandlers(DiaryContext& diary)
 {
     registerStartupHandlers(diary);
+    registerWindowChromeHandlers(diary);
+    registerTrayHandlers(diary);
+    layout::registerLayoutHandlers(diary);
     accounts::registerLoginHandlers(diary);
     store::registerEntryListHandlers(diary);
     store::registerEntryChangeHandlers(diary);

@@ -3,6 +3,7 @@
 #include "accounts/LoginWindow.h"
 #include "app/DiaryContext.h"
 #include "app/TrayIcon.h"
+#include "layout/MainWindowLayout.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
 #include "store/DiaryDatabase.h"
@@ -17,7 +18,8 @@ void onMainWindowCreated(DiaryContext& diary)
     rt::Form& main = *diary.mainWindow();
     // 1. Never shown before the login.
     main.hide();
-    // 2. Anchored layout registration of the 23 controls goes here.
+    // 2. The anchored controls, measured where the definition places them.
+    layout::registerMainWindowAnchors(diary);
     // 3, 4. The diary file, written from the template when missing, and the
     // main window's connection; a failed open shows up in later queries.
     store::ensureDatabaseFile(diary.platform, diary.programFolder);

@@ -1,11 +1,30 @@
 #include "app/TrayIcon.h"
 
+#include "app/DiaryContext.h"
+#include "app/WindowChrome.h"
+#include "app/WindowPlacement.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
 
 #include <QSystemTrayIcon>
 
 namespace app {
+
+namespace {
+
+const QString TrayMenu = QStringLiteral("砚舟日记设置");
+
+void onMainWindowRightButtonPressed(DiaryContext& diary, const rt::EventArgs& args)
+{
+    rt::Form& main = *diary.mainWindow();
+    if (diary.platform.systemTrayAvailable())
+        return;
+    if (args.pos.y() >= main.control<QWidget>(QStringLiteral("工具条1")).y())
+        return;
+    main.popupMenu(diary.platform, TrayMenu);
+}
+
+}  // namespace
 
 void showTrayIcon(rt::Form& mainWindow)
 {
@@ -20,6 +39,21 @@ void showTrayIcon(rt::Form& mainWindow)
                      });
     QObject::connect(&mainWindow, &rt::Form::windowDestroyed, tray, &QSystemTrayIcon::hide);
     tray->show();
+}
+
+void registerTrayHandlers(DiaryContext& diary)
+{
+    // Every kind of mouse action on the icon opens the menu.
+    diary.handlers.add("onTrayIconEvent", [&diary] { diary.mainWindow()->popupMenu(diary.platform, TrayMenu); });
+    // 隐藏 minimises; it does not hide the window.
+    diary.handlers.add("onHideWindowCommand",
+                       [&diary] { setPlacement(*diary.mainWindow(), WindowPlacement::Minimised); });
+    diary.handlers.add("onOpenWindowCommand",
+                       [&diary] { setPlacement(*diary.mainWindow(), WindowPlacement::Centred); });
+    diary.handlers.add("onExitCommand", [&diary] { closeAllWindows(diary); });
+    diary.handlers.add("onMainWindowRightButtonPressed", [&diary](const rt::EventArgs& args) {
+        onMainWindowRightButtonPressed(diary, args);
+    });
 }
 
 }  // namespace app

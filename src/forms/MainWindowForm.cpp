@@ -175,6 +175,8 @@ QList<rt::Binding> mainBindings()
         {{}, E::Resized, "onMainWindowResized"},
         {{}, E::Tray, "onTrayIconEvent"},
         {{}, E::Destroying, "onMainWindowDestroying"},
+        // Where no tray is shown, its menu pops up over the window's banner.
+        {{}, E::RightButtonPressed, "onMainWindowRightButtonPressed"},
         {"超级按钮1", E::Clicked, "onNewButtonClicked"},
         {"最大化", E::Clicked, "onMaximizeButtonClicked"},
         {"透明标签5", E::Pressed, "onUserSettingsLabelPressed"},

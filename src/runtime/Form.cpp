@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace rt {
@@ -131,6 +132,18 @@ void Form::closeEvent(QCloseEvent* event)
     if (handlers_.has(query) && !handlers_.getCloseQuery(query)())
         return;
     destroyWindow();
+}
+
+// A right press on the window itself, or passed on by a control that takes
+// no clicks, is the window's right-button event; the point is the window's.
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        EventArgs args;
+        args.pos = event->position().toPoint();
+        fire({}, Event::RightButtonPressed, args);
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent*)

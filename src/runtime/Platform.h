@@ -108,6 +108,8 @@ public:
     virtual void openUrl(const QString& url) = 0;
 
     virtual QSize screenSize() = 0;
+    // Whether the desktop shows tray icons at all.
+    virtual bool systemTrayAvailable() = 0;
     virtual qint64 tickCount() = 0;
 };
 

@@ -21,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QUrl>
 
 namespace rt {
@@ -243,6 +244,11 @@ QSize QtPlatform::screenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
+}
+
+bool QtPlatform::systemTrayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 qint64 QtPlatform::tickCount()

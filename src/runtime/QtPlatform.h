@@ -46,6 +46,7 @@ public:
     void stopMusic() override;
     void openUrl(const QString& url) override;
     QSize screenSize() override;
+    bool systemTrayAvailable() override;
     qint64 tickCount() override;
 
 private:

@@ -30,6 +30,8 @@ public:
     // The printer calls go to the system's real printers (CUPS) instead of
     // the two above; what is printed is still recorded.
     bool realPrinters = false;
+    QSize screen{1280, 1024};
+    bool trayAvailable = false;  // as offscreen and under a bare X server
 
     // What happened.
     QList<rt::MessageBoxRequest> messages;
@@ -65,7 +67,8 @@ public:
     void playMusic(const QString& path, int loops) override;
     void stopMusic() override { musicPlaying.reset(); }
     void openUrl(const QString& url) override { urls << url; }
-    QSize screenSize() override { return {1280, 1024}; }
+    QSize screenSize() override { return screen; }
+    bool systemTrayAvailable() override { return trayAvailable; }
     qint64 tickCount() override { return ++ticks_; }
 
     // The texts of the message boxes shown so far.

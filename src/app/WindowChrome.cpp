@@ -1,0 +1,69 @@
+#include "app/WindowChrome.h"
+
+#include "app/DiaryContext.h"
+#include "app/WindowPlacement.h"
+#include "runtime/Form.h"
+
+namespace app {
+
+namespace {
+
+// Room left for a taskbar below the maximised window.
+constexpr int TaskbarReserve = 34;
+
+// The order in which the end closes the six windows.
+const char* const AllWindows[] = {"MainWindow",     "PrintWindow", "AboutWindow",
+                                  "UserInfoWindow", "LoginWindow", "SkinWindow"};
+
+void onCloseButtonClicked(DiaryContext& diary)
+{
+    const rt::MsgResult answer = diary.platform.messageBox({QStringLiteral("真的要退出吗？“是”或“否”。"),
+                                                            QStringLiteral("退出"), rt::MsgIcon::Question,
+                                                            rt::MsgButtons::YesNo});
+    if (answer == rt::MsgResult::Yes)
+        closeAllWindows(diary);
+}
+
+void onMaximizeButtonClicked(DiaryContext& diary)
+{
+    rt::Form& main = *diary.mainWindow();
+    if (isZoomed(main))
+        restoreWindow(main);
+    else
+        maximiseWindow(main);
+}
+
+// The maximised window leaves room for a taskbar. Setting the height moves
+// nothing, and a second move finds the height already right, so the two
+// events cannot call each other without end.
+void onMainWindowMoved(DiaryContext& diary)
+{
+    rt::Form& main = *diary.mainWindow();
+    if (placementOf(main) != WindowPlacement::Maximised)
+        return;
+    const int height = diary.platform.screenSize().height() - TaskbarReserve;
+    if (main.height() != height)
+        setMaximisedHeight(main, height);
+}
+
+}  // namespace
+
+void closeAllWindows(DiaryContext& diary)
+{
+    if (diary.mainWindowAlive())
+        diary.mainWindow()->destroyWindow();
+    for (const char* name : AllWindows)
+        if (rt::Form* window = diary.window(QString::fromUtf8(name)); window && !window->isDestroyed())
+            window->destroyWindow();
+}
+
+void registerWindowChromeHandlers(DiaryContext& diary)
+{
+    diary.handlers.add("onCloseButtonClicked", [&diary] { onCloseButtonClicked(diary); });
+    diary.handlers.add("onMaximizeButtonClicked", [&diary] { onMaximizeButtonClicked(diary); });
+    diary.handlers.add("onMinimizeButtonClicked",
+                       [&diary] { setPlacement(*diary.mainWindow(), WindowPlacement::Minimised); });
+    diary.handlers.add("onMainWindowMoved", [&diary] { onMainWindowMoved(diary); });
+}
+
+}  // namespace app

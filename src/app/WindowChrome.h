@@ -1,0 +1,14 @@
+#pragma once
+
+namespace app {
+class DiaryContext;
+
+// The main window's own minimise, maximise and close buttons and its
+// maximised-height rule.
+void registerWindowChromeHandlers(DiaryContext& diary);
+
+// The end of the program: destroys the main window, whose destruction
+// handler runs before this returns, then closes every window still open.
+void closeAllWindows(DiaryContext& diary);
+
+}  // namespace app
