@@ -111,10 +111,19 @@ void Form::showEvent(QShowEvent* event)
         fire({}, Event::Shown);
 }
 
+// The window system may report a new position before the new size that
+// came with it; the position-changed event waits until both are in place,
+// since its handlers read the window's whole geometry.
 void Form::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    fire({}, Event::Moved);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!destroyed_)
+                fire({}, Event::Moved);
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::resizeEvent(QResizeEvent* event)
