@@ -21,6 +21,12 @@
 
 #include <functional>
 
+// Readable rectangles in failures.
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
+}
+
 namespace {
 
 const QRect NormalPlace(192, 39, 980, 688);  // centred on 1366 x 768
@@ -82,7 +88,7 @@ protected:
         const QScreen* screen = QGuiApplication::primaryScreen();
         ASSERT_EQ(screen->size(), QSize(1366, 768)) << "run with the 1366 x 768 offscreen screen of CMakeLists";
         diary.platform.screen = screen->size();
-        diary.startAndLogIn();
+        context = &diary.startAndLogIn();
         ASSERT_TRUE(placedAt(main(), NormalPlace));
     }
 
@@ -91,10 +97,19 @@ protected:
     QRect place(const QString& control) { return main().control<QWidget>(control).geometry(); }
 
     DiaryHarness diary;
+    app::DiaryContext* context = nullptr;
 };
 
 TEST_F(WindowChrome, MaximiseLaysOutForTheScreenAndRestorePutsEveryControlBack)
 {
+    // The start-up registered 23 controls of the main window at its design size.
+    const layout::LayoutRegistry& registry = context->globals.layoutRegistry.value();
+    ASSERT_EQ(registry.size(), 23u);
+    for (const layout::LayoutRecord& record : registry) {
+        EXPECT_EQ(context->layoutWindows.widget(record.parent), &main());
+        EXPECT_EQ(record.parentRectAtRegistration.right, 980);
+        EXPECT_EQ(record.parentRectAtRegistration.bottom, 688);
+    }
     const QMap<QString, QRect> design = controlPlaces(main());
     // The registrations measured the controls where the definition puts
     // them; one-line captions may have grown to show whole.
