@@ -8,6 +8,7 @@
 #include "runtime/Form.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
@@ -220,8 +221,9 @@ TEST_F(WindowChrome, EveryTrayActionAndARightClickOnTheBannerWithoutTrayPopUpThe
     EXPECT_TRUE(diary.platform.menusShown.isEmpty());
 }
 
-// The close button asks; No changes nothing, Yes ends the program. The tray's
-// 退出 ends it without a question.
+// The close button asks; No changes nothing, Yes ends the program through the
+// main window's destruction, which backs the diary up. The tray's 退出 ends it
+// the same way without a question.
 TEST(WindowChromeEnd, CloseAsksFirstAndTrayExitEndsAtOnce)
 {
     const QStringList ends = {"关闭", "退出"};
@@ -237,7 +239,7 @@ TEST(WindowChromeEnd, CloseAsksFirstAndTrayExitEndsAtOnce)
             tray = main.findChild<QSystemTrayIcon*>();
             if (end == "关闭") {
                 QTest::mouseClick(&main.control<QPushButton>("关闭"), Qt::LeftButton);
-                aliveAfterNo = !main.isDestroyed() && main.isVisible();
+                aliveAfterNo = !main.isDestroyed() && main.isVisible() && !QFileInfo::exists(diary.file("rj.bak"));
                 trayShownAfterNo = tray->isVisible();
                 QTest::mouseClick(&main.control<QPushButton>("关闭"), Qt::LeftButton);
             } else {
@@ -246,6 +248,7 @@ TEST(WindowChromeEnd, CloseAsksFirstAndTrayExitEndsAtOnce)
             }
         });
         EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+        EXPECT_TRUE(QFileInfo::exists(diary.file("rj.bak"))) << "the end backs the diary up";
         if (end == "关闭") {
             ASSERT_EQ(diary.platform.messages.size(), 2);
             for (const rt::MessageBoxRequest& question : diary.platform.messages) {
