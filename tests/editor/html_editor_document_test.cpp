@@ -54,6 +54,16 @@ const char* const RoundTripDocuments[] = {
     "<html><head><style>p { margin: 0 }</style><script>var x = '<p>';</script></head>"
     "<body><pre>\n\nindented\n  lines</pre><textarea>\nkept</textarea><p>a &lt;tag&gt; &amp; \"quotes\"</p>"
     "<div><p>nested<br>break</p></div>text after<font size=+1>x</font></body></html>",
+    // Elements whose content the parser reads as text, or that the writer
+    // treats apart: none may grow or lose its content on each modify.
+    "<p>before</p><plaintext>a <b>not bold</b> &amp; </plaintext> stays text",
+    "<PLAINTEXT>\r\n\r\nfirst lines kept",
+    "<xmp>a <b>x</b> &amp; \r\n y</xmp><listing>\n\nlisting <b>bold</b></listing>",
+    "<textarea>\n\n&lt;/textarea&gt; a &amp; b</textarea><title>body &amp; title</title><p>x</p>",
+    "<style>p::before { content: '</p>' }</style><script>if (a < b && c > d) x = '<!--<script></script>';</script>",
+    "<noscript><p>no script</p></noscript><noembed><b>x</b></noembed><noframes><i>y</i></noframes>",
+    "<head><noscript><link rel=x></noscript><title>head &amp; title</title></head><body>z</body>",
+    "<iframe><p>inside</p></iframe><template><p>in template</p><td>cell</td></template>",
 };
 
 class RoundTrip : public EditorFixture, public ::testing::WithParamInterface<const char*> {};
@@ -68,6 +78,24 @@ TEST_P(RoundTrip, WritingWhatWasReadChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, RoundTrip, ::testing::ValuesIn(RoundTripDocuments));
+
+// A PLAINTEXT never ends and an edited XMP need not hold raw text: both are
+// written as the PRE they look like, keeping their text and nothing more.
+TEST_F(DocumentTest, PlaintextAndAnEditedXmpKeepTheirTextAsPre)
+{
+    editor->setDocumentHtml(QStringLiteral("<p>before</p><plaintext>a <b>x</b>"));
+    EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>before</P>\r\n<PRE>a &lt;b&gt;x&lt;/b&gt;</PRE>"));
+
+    editor->setDocumentHtml(QStringLiteral("<xmp>raw <b></xmp>"));
+    runScript(QStringLiteral("const xmp = document.querySelector('xmp');"
+                             "xmp.append(document.createElement('b'));"
+                             "xmp.lastChild.textContent = 'bold';"
+                             "xmp.append(' </xmp> typed');"));
+    const QString first = editor->documentHtml();
+    EXPECT_TRUE(first.contains(QStringLiteral("<PRE>raw &lt;b&gt;<B>bold</B> &lt;/xmp&gt; typed</PRE>"))) << first.toStdString();
+    editor->setDocumentHtml(first);
+    EXPECT_EQ(editor->documentHtml(), first);
+}
 
 TEST_F(DocumentTest, RichContentSurvivesTheRoundTrip)
 {

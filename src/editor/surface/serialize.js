@@ -7,8 +7,9 @@
   const CRLF = '\r\n';
   const VOID = new Set(['AREA', 'BASE', 'BASEFONT', 'BGSOUND', 'BR', 'COL', 'EMBED', 'FRAME', 'HR', 'IMG',
     'INPUT', 'KEYGEN', 'LINK', 'META', 'PARAM', 'SOURCE', 'TRACK', 'WBR']);
-  const RAW_TEXT = new Set(['SCRIPT', 'STYLE', 'XMP', 'IFRAME', 'NOEMBED', 'NOFRAMES', 'PLAINTEXT']);
-  const KEEPS_WHITESPACE = new Set(['PRE', 'TEXTAREA', 'LISTING', 'XMP', 'PLAINTEXT']);
+  // Elements whose content the parser reads as text up to their end tag.
+  const RAW_TEXT = new Set(['SCRIPT', 'STYLE', 'XMP', 'IFRAME', 'NOEMBED', 'NOFRAMES']);
+  const KEEPS_WHITESPACE = new Set(['PRE', 'TEXTAREA', 'LISTING', 'XMP']);
   // The parser drops a line feed right after these start tags.
   const SWALLOWS_FIRST_NEWLINE = new Set(['PRE', 'TEXTAREA', 'LISTING']);
   // Elements that start on a line of their own, as the original component wrote them.
@@ -69,6 +70,28 @@
       writeNode(child, writer, keepWhitespace);
   }
 
+  // An XMP, unlike the hidden raw-text elements, is shown and edited: what
+  // the user puts into it (markup, its own end tag as text) would not read
+  // back as raw text.
+  function xmpStaysRaw(element) {
+    for (let child = element.firstChild; child; child = child.nextSibling) {
+      if (child.nodeType !== Node.TEXT_NODE)
+        return false;
+    }
+    return !element.textContent.toUpperCase().includes('</XMP');
+  }
+
+  // The tag the element is written as. PLAINTEXT never ends: all that
+  // follows it, the document's own end included, would read back as its
+  // text. It and an XMP that cannot stay raw are written as PRE, which
+  // shows the same and reads back as written.
+  function writtenTag(element) {
+    const tag = element.tagName.toUpperCase();
+    if (tag === 'PLAINTEXT' || (tag === 'XMP' && !xmpStaysRaw(element)))
+      return 'PRE';
+    return tag;
+  }
+
   function writeNode(node, writer, keepWhitespace) {
     switch (node.nodeType) {
       case Node.ELEMENT_NODE:
@@ -76,7 +99,7 @@
         break;
       case Node.TEXT_NODE: {
         const parent = node.parentNode;
-        const raw = parent && parent.nodeType === Node.ELEMENT_NODE && RAW_TEXT.has(parent.tagName.toUpperCase());
+        const raw = parent && parent.nodeType === Node.ELEMENT_NODE && RAW_TEXT.has(writtenTag(parent));
         writer.put(raw ? crlf(node.data) : escapeText(node.data));
         break;
       }
@@ -87,7 +110,7 @@
   }
 
   function writeElement(element, writer, keepWhitespace) {
-    const tag = element.tagName.toUpperCase();
+    const tag = writtenTag(element);
     if (!keepWhitespace && STARTS_LINE.has(tag))
       writer.startLine();
     writer.put('<' + tag + attributeText(element) + '>');
