@@ -10,7 +10,27 @@
 #include <QTest>
 #include <QTimer>
 
-DiaryHarness::DiaryHarness() = default;
+// Counts the main window's show events as they happen.
+class DiaryHarness::ShowCounter : public QObject {
+public:
+    explicit ShowCounter(int& shows) : shows_(shows) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("MainWindow") &&
+            qobject_cast<rt::Form*>(watched))
+            ++shows_;
+        return false;
+    }
+
+private:
+    int& shows_;
+};
+
+DiaryHarness::DiaryHarness() : showCounter_(std::make_unique<ShowCounter>(mainShows_)) {}
+
+DiaryHarness::~DiaryHarness() = default;
 
 app::DiaryContext& DiaryHarness::startAndLogIn()
 {

@@ -19,6 +19,7 @@ class Form;
 class DiaryHarness {
 public:
     DiaryHarness();
+    ~DiaryHarness();
 
     QString folder() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
@@ -30,6 +31,10 @@ public:
     void whenMainShows(std::function<void(rt::Form& main)> action);
     // Runs `action` on the first shown window of that name (a modal dialog).
     void whenWindowShows(const QString& name, std::function<void(rt::Form& window)> action);
+
+    // How often the main window was shown, however briefly, since the
+    // harness was made: a window the login gate destroys at once counts too.
+    int mainWindowShows() const { return mainShows_; }
 
     // Types a password into the login window and presses Enter.
     static void typePasswordAndEnter(rt::Form& login, const QString& password);
@@ -45,7 +50,11 @@ public:
     ScriptedPlatform platform;
 
 private:
+    class ShowCounter;
+
     QObject timers_;  // a waiting action dies with its test
+    int mainShows_ = 0;
+    std::unique_ptr<ShowCounter> showCounter_;
     QTemporaryDir dir_;
     std::unique_ptr<app::DiaryContext> context_;
 };

@@ -100,9 +100,9 @@ TEST_F(EditingCommands, FontSizeIsAskedAndPassedOnAsTyped)
     rightMenu("文本大小");  // cancelled
     EXPECT_EQ(body(), before);
 
-    platform().inputAnswers = {QString("9")};  // out of the advised range: still sent
+    platform().inputAnswers = {QString("9")};  // out of the advised range: still sent, held to 7
     rightMenu("文本大小");
-    EXPECT_NE(body(), QString());
+    EXPECT_TRUE(body().contains("<FONT size=7>one</FONT>")) << body().toStdString();
 }
 
 TEST_F(EditingCommands, FontDialogAppliesOnlyTheName)

@@ -120,7 +120,7 @@ TEST(Startup, CloseCommandAndEscapeLeaveTheLoginOpenAndExitEndsWithCodeZero)
 {
     DiaryHarness diary;
     bool stillOpen = false;
-    bool mainShown = false;
+    bool startupFinished = false;
     diary.whenLoginShows([&](rt::Form& login) {
         login.close();  // Alt+F4
         QTest::keyClick(&login, Qt::Key_Escape);
@@ -130,23 +130,27 @@ TEST(Startup, CloseCommandAndEscapeLeaveTheLoginOpenAndExitEndsWithCodeZero)
         QTest::keyClicks(&login.control<QLineEdit>("密码框"), "8");
         QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
     });
-    diary.whenMainShows([&](rt::Form&) { mainShown = true; });
+    diary.whenMainShows([&](rt::Form& main) {
+        startupFinished = true;
+        main.close();
+    });
     EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(diary.platform.messages.isEmpty());
+    // The right digest shows the main window as the login closes; 退出
+    // destroys it at once, and the start-up goes no further.
+    EXPECT_EQ(diary.mainWindowShows(), 1);
+    EXPECT_FALSE(startupFinished);
 }
 
 TEST(Startup, ExitWithoutTypingNeverShowsTheMainWindow)
 {
     DiaryHarness diary;
-    int mainShows = 0;
     diary.whenLoginShows([&](rt::Form& login) {
         QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
     });
-    diary.whenMainShows([&](rt::Form&) { ++mainShows; });
     EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
-    QTest::qWait(30);
-    EXPECT_EQ(mainShows, 0);
+    EXPECT_EQ(diary.mainWindowShows(), 0);
 }
 
 // Whatever stands as rj.fdb and is no diary gets the same stop box naming

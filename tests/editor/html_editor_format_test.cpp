@@ -54,13 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"unknownCommand", 4999, {}, "\r\n<P>hello world</P>"}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
-TEST_F(EditorFixture, FontSizesOutsideOneToSevenGoToTheBrowserWithoutHarm)
+// The engine holds a size to 1 to 7 (a signed one counts from 3) and
+// ignores what is no number; the text itself is never harmed.
+TEST_F(EditorFixture, FontSizesOutsideOneToSevenAreHeldToTheRange)
 {
-    for (const QVariant& size : {QVariant(0), QVariant(9), QVariant(-3), QVariant(QStringLiteral("x"))}) {
+    const std::pair<QVariant, QString> cases[] = {
+        {0, "\r\n<P>hello <FONT size=1>world</FONT></P>"},
+        {9, "\r\n<P>hello <FONT size=7>world</FONT></P>"},
+        {-3, "\r\n<P>hello <FONT size=1>world</FONT></P>"},
+        {QStringLiteral("x"), "\r\n<P>hello world</P>"},
+    };
+    for (const auto& [size, expected] : cases) {
         editor->setDocumentHtml(HelloWorld);
         selectText(QStringLiteral("world"));
         editor->execCommand(DecmdSetFontSize, ExecOptionDoDefault, size);
-        EXPECT_TRUE(bodyHtml().contains(QLatin1String("world"))) << size.toString().toStdString();
+        EXPECT_EQ(bodyHtml(), expected) << size.toString().toStdString();
     }
 }
 
