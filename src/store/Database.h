@@ -34,7 +34,8 @@ public:
     explicit Database(QObject* parent = nullptr);
     ~Database() override;
 
-    // Opens an existing SQLite file read-write; a missing file is not created.
+    // Opens an existing SQLite file read-write, or read-only where the file
+    // is write-protected (its writes then fail); a missing file is not created.
     // SQLite knows no users or database passwords: both are accepted and
     // unused. False (and closed) when the file is missing or not a readable
     // database. Opening again first closes the previous file and its sets.

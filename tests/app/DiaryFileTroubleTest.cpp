@@ -62,6 +62,16 @@ protected:
                 list().currentRow()};
     }
 
+    // Each press leaves the form and the list exactly as they were.
+    void expectPressesChangeNothing(const QStringList& buttons, const QString& bodyWord)
+    {
+        const Screen before = screen(bodyWord);
+        for (const QString& button : buttons) {
+            click(button);
+            EXPECT_EQ(screen(bodyWord), before) << button.toStdString();
+        }
+    }
+
     // A draft of a new entry: title, body, music and a mood of its own.
     void writeDraft()
     {
@@ -84,22 +94,13 @@ TEST_F(DiaryFileTrouble, WhileAnotherProgramHoldsTheFileNothingIsLostAndNothingS
         ForeignLock lock(diary.file("rj.fdb"));
         platform().messages.clear();
 
-        Screen before = screen("changed body");
-        click("修改按钮");
-        EXPECT_EQ(screen("changed body"), before);
-
+        expectPressesChangeNothing({"修改按钮"}, "changed body");
         writeDraft();
-        before = screen("draft body");
-        click("保存按钮");
-        EXPECT_EQ(screen("draft body"), before);
-        click("刷新按钮");
-        EXPECT_EQ(screen("draft body"), before);
         main().control<QComboBox>("组合框3").setCurrentIndex(1);
         box("查询编辑框").setText("k");
-        click("超级按钮7");
-        EXPECT_EQ(screen("draft body"), before);
-        EXPECT_EQ(before.titles, (QStringList{"砚舟日记帮助", "kept"}));
-        EXPECT_EQ(before.mood, editor::pictureBytes(editor::MoodPictureSet[3]));
+        expectPressesChangeNothing({"保存按钮", "刷新按钮", "超级按钮7"}, "draft body");
+        EXPECT_EQ(listedTitles(), (QStringList{"砚舟日记帮助", "kept"}));
+        EXPECT_EQ(picture("图片框1").pictureBytes(), editor::pictureBytes(editor::MoodPictureSet[3]));
     }
     EXPECT_EQ(platform().messageTexts(), (QStringList{"修改失败", "日记保存失败", ListUnreadable, ListUnreadable}));
     EXPECT_EQ(storedEntry(544)["标题"], "kept");
@@ -137,13 +138,9 @@ TEST_F(DiaryFileTrouble, AReadOnlyFileRefusesSaveAndModifyAndKeepsTheForm)
     click("刷新按钮");
     chooseRow(0);
     box("标题框").setText("changed");
-    Screen before = screen("插入图片");
-    click("修改按钮");
-    EXPECT_EQ(screen("插入图片"), before);
+    expectPressesChangeNothing({"修改按钮"}, "插入图片");
     writeDraft();
-    before = screen("draft body");
-    click("保存按钮");
-    EXPECT_EQ(screen("draft body"), before);
+    expectPressesChangeNothing({"保存按钮"}, "draft body");
     EXPECT_EQ(platform().messageTexts(), (QStringList{"修改失败", "日记保存失败"}));
     EXPECT_EQ(rt::readWholeFile(path).value(), bytes);
 }
