@@ -52,7 +52,7 @@ rt::WindowDef loginWindow()
         control("超级按钮1", K::Button, 37, 129, 50, 30, "登 录"),
         control("超级按钮2", K::Button, 162, 129, 50, 30, "退 出"),
         styled(control("透明标签5", K::TransparentLabel, 32, 163, 184, 16, "初始密码为8，登录后请修改密码"),
-               "KaiTi", 12, true),
+               "KaiTi", 14, true),
         hidden(control("编辑框1", K::EditBox, 224, 32, 80, 20)),
         hidden(control("真实密码框", K::PasswordBox, 232, 56, 80, 20)),
         control("外部数据库1", K::Database, 0, 0, 0, 0),

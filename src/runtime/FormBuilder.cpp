@@ -82,6 +82,8 @@ QWidget* makeVisual(const ControlDef& def, QWidget* parent)
     case ControlKind::PasswordBox: {
         auto* edit = new QLineEdit(def.text, parent);
         edit->setEchoMode(QLineEdit::Password);
+        // A star for each character, not the style's dot.
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
         return edit;
     }
     case ControlKind::RichEditBox:
@@ -150,7 +152,7 @@ void applyLook(const ControlDef& def, QWidget& widget)
         widget.setPalette(palette);
     }
     if (!def.styleSheet.isEmpty())
-        widget.setStyleSheet(def.styleSheet);
+        widget.setStyleSheet(widget.styleSheet() + def.styleSheet);
     // A one-line caption shows whole: it may reach past its defined width.
     if (auto* label = qobject_cast<TransparentLabel*>(&widget); label && !def.text.contains('\n')) {
         label->setWordWrap(false);

@@ -234,3 +234,37 @@ TEST_F(EditingCommands, FindAndHyperlinkOpenTheirDialogs)
 }
 
 }  // namespace
+
+namespace {
+
+// The share of near-black pixels of `image` inside `area`.
+double darkShare(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 40;
+    return double(dark) / (area.width() * area.height());
+}
+
+// The toolbar and the three buttons on it lie over the editor's top: a
+// scrolled page must not show through them.
+TEST_F(EditingCommands, ToolbarAndTheButtonsOverTheEditorHideTheScrolledPage)
+{
+    main().show();
+    write("<DIV style=\"background:#000;height:4000px\">x</DIV>");
+    editor::test::runScript(editor(), "window.scrollTo(0, 600)");
+    const QRect page = editor().geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage shot = main().grab().toImage();
+        return darkShare(shot, page.adjusted(0, 40, 0, -40)) > 0.9;  // the black page is drawn
+    }));
+    const QImage shot = main().grab().toImage();
+    for (const QString name : {"工具条1", "预览按钮", "保存按钮", "修改按钮"}) {
+        const QRect over = main().control<QWidget>(name).geometry() & page;
+        ASSERT_FALSE(over.isEmpty()) << name.toStdString();
+        EXPECT_LT(darkShare(shot, over), 0.3) << name.toStdString();
+    }
+}
+
+}  // namespace

@@ -86,6 +86,25 @@ TEST(Startup, FirstStartWritesTheDiaryAndTheRightPasswordShowsTheMainWindow)
     EXPECT_TRUE(diary.platform.messages.isEmpty());
 }
 
+TEST(LoginWindow, ShowsAStarForEveryTypedCharacterAndTheHintInItsFourteenPixelFont)
+{
+    DiaryHarness diary;
+    QString shown;
+    int hintPixels = 0;
+    diary.whenLoginShows([&](rt::Form& login) {
+        QLineEdit& password = login.control<QLineEdit>("密码框");
+        QTest::keyClicks(&password, "8ab");
+        shown = password.displayText();
+        hintPixels = login.control<QLabel>("透明标签5").font().pixelSize();
+        password.clear();
+        DiaryHarness::typePasswordAndEnter(login, "8");
+    });
+    diary.whenMainShows([&](rt::Form& main) { main.close(); });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    EXPECT_EQ(shown, "***");
+    EXPECT_EQ(hintPixels, 14);
+}
+
 TEST(Startup, WrongOrEmptyPasswordsKeepTheLoginOpenUntilTheRightOne)
 {
     DiaryHarness diary;

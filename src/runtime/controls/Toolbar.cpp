@@ -49,7 +49,8 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     setContentsMargins(0, 0, 0, 0);
     layout()->setSpacing(0);
-    setStyleSheet(QStringLiteral("QToolBar { border: none; background: transparent; spacing: 0px; }"));
+    // Opaque: the row lies over the top of the editor's scrolling page.
+    setStyleSheet(QStringLiteral("QToolBar { border: none; background: palette(window); spacing: 0px; }"));
 }
 
 void Toolbar::setButtons(const QStringList& buttons, int dropDownIndex)
