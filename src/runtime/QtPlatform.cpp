@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -58,6 +60,11 @@ QtPlatform::QtPlatform(const QString& programFolder)
     // What Qt keeps of its dialogs goes beside the diary, not into ~/.config.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, programFolder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, programFolder);
+    // Nor into ~/.cache: the web views' compiled shaders are not kept, and
+    // GStreamer's list of its plug-ins lies beside the diary. Both are read
+    // when first needed, after this.
+    qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
+    qputenv("GST_REGISTRY", QFile::encodeName(QDir(programFolder).filePath(QStringLiteral("gstreamer.registry"))));
 }
 
 QtPlatform::~QtPlatform()

@@ -149,6 +149,24 @@ TEST_F(QtPlatformDialogs, ColourDialogStartsFreshAndNothingIsWrittenOutsideThePr
     EXPECT_TRUE(outside.isEmpty()) << outside.join(", ").toStdString();
 }
 
+// Music makes GStreamer list its plug-ins; that list is kept in the
+// program folder too, not in ~/.cache.
+TEST(QtPlatformFiles, MusicLeavesNothingInTheUsersCache)
+{
+    QTemporaryDir programFolder;
+    QTemporaryDir cacheHome;
+    qputenv("XDG_CACHE_HOME", cacheHome.path().toUtf8());
+    {
+        QtPlatform platform(programFolder.path());
+        platform.playMusic(QString(), 1);
+    }
+    qunsetenv("XDG_CACHE_HOME");
+    QStringList written;
+    for (QDirIterator it(cacheHome.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        written << it.next();
+    EXPECT_TRUE(written.isEmpty()) << written.join(", ").toStdString();
+}
+
 // A match that the dialog covers makes the dialog move out of its way.
 TEST(FindDialogPlace, MovesAsideFromAMatchItWouldCover)
 {
