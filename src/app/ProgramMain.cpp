@@ -1,6 +1,7 @@
 #include "app/ProgramMain.h"
 
 #include "accounts/LoginWindow.h"
+#include "accounts/UserInfoWindow.h"
 #include "app/DiaryContext.h"
 #include "app/Startup.h"
 #include "app/TrayIcon.h"
@@ -8,6 +9,7 @@
 #include "editor/EditingCommands.h"
 #include "editor/InsertedContent.h"
 #include "editor/MoodWeatherHandlers.h"
+#include "listsort/HeaderClick.h"
 #include "print/PrintWindow.h"
 #include "store/DatabaseFileOperations.h"
 #include "store/EntryChanges.h"
@@ -28,6 +30,7 @@ void registerAllHandlers(DiaryContext& diary)
     registerTrayHandlers(diary);
     layout::registerLayoutHandlers(diary);
     accounts::registerLoginHandlers(diary);
+    accounts::registerUserInfoHandlers(diary);
     store::registerEntryListHandlers(diary);
     store::registerEntryChangeHandlers(diary);
     store::registerEntrySearchHandlers(diary);
@@ -36,6 +39,7 @@ void registerAllHandlers(DiaryContext& diary)
     print::registerPrintHandlers(diary);
     editor::registerInsertedContentHandlers(diary);
     store::registerDatabaseFileHandlers(diary);
+    listsort::registerHeaderClickHandlers(diary);
 }
 
 int programMain(rt::Platform& platform, const QString& programFolder)

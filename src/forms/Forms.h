@@ -8,6 +8,7 @@ namespace forms {
 rt::WindowDef mainWindow();
 rt::WindowDef loginWindow();
 rt::WindowDef printWindow();
+rt::WindowDef userInfoWindow();
 
 // Picture resources the windows use.
 inline const QString TrayIconPicture = QStringLiteral(":/pictures/tray.ico");

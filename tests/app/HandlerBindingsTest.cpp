@@ -39,7 +39,8 @@ TEST(HandlerBindings, EveryBoundNameIsRegisteredOrStillPending)
     app::DiaryContext diary(platform, folder.path());
     app::registerAllHandlers(diary);
     QStringList bound;
-    for (const rt::WindowDef& window : {forms::mainWindow(), forms::loginWindow(), forms::printWindow()})
+    for (const rt::WindowDef& window :
+         {forms::mainWindow(), forms::loginWindow(), forms::printWindow(), forms::userInfoWindow()})
         bound << boundHandlers(window);
     const QStringList pending = pendingHandlers();
     for (const QString& name : bound)

@@ -6,7 +6,6 @@ QStringList pendingHandlers()
         QStringLiteral("onAboutLabelPressed"),
         QStringLiteral("onAskForHelpCommand"),
         QStringLiteral("onBaiduCommand"),
-        QStringLiteral("onEntryListHeaderClicked"),
         QStringLiteral("onFollowUpdatesCommand"),
         QStringLiteral("onForumLabelPressed"),
         QStringLiteral("onGoogleCommand"),
@@ -19,8 +18,6 @@ QStringList pendingHandlers()
         QStringLiteral("onSkinSettingsLabelPressed"),
         QStringLiteral("onSogouCommand"),
         QStringLiteral("onTranslateCommand"),
-        QStringLiteral("onUserSettingsCommand"),
-        QStringLiteral("onUserSettingsLabelPressed"),
         QStringLiteral("onWebDirectoryCommand"),
         QStringLiteral("onWebPanelEvent"),
     };

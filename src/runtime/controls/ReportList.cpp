@@ -63,6 +63,22 @@ qint64 ReportList::itemValue(int row) const
     return item ? item->data(0, Qt::UserRole).toLongLong() : 0;
 }
 
+void ReportList::setItemValue(int row, qint64 value)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setData(0, Qt::UserRole, value);
+}
+
+QString ReportList::columnTitle(int column) const
+{
+    return headerItem()->text(column);
+}
+
+void ReportList::setColumnTitle(int column, const QString& title)
+{
+    headerItem()->setText(column, title);
+}
+
 int ReportList::currentRow() const
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();

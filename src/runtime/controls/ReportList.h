@@ -18,6 +18,9 @@ public:
     void setCell(int row, int column, const QString& text);
     QString cell(int row, int column) const;
     qint64 itemValue(int row) const;
+    void setItemValue(int row, qint64 value);
+    QString columnTitle(int column) const;
+    void setColumnTitle(int column, const QString& title);
     int rowCount() const { return topLevelItemCount(); }
     // Index of the selected row, -1 when none.
     int currentRow() const;
