@@ -1,5 +1,6 @@
 #include "editor/HtmlEditor.h"
 
+#include "editor/DiaryMarkup.h"
 #include "editor/HtmlEditorCommands.h"
 #include "editor/HtmlEditorPage.h"
 #include "editor/HtmlEditorRequestGuard.h"
@@ -136,7 +137,8 @@ void HtmlEditor::waitUntilLoaded()
 
 QString HtmlEditor::documentHtml()
 {
-    return evaluate(QStringLiteral("editorSurface.documentHtml()")).toString();
+    const QVariantMap markup = evaluate(QStringLiteral("editorSurface.documentMarkup()")).toMap();
+    return diaryDocument(markup.value(QStringLiteral("head")).toStringList(), markup.value(QStringLiteral("body")).toString());
 }
 
 void HtmlEditor::setDocumentHtml(const QString& html)

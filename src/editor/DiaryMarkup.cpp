@@ -1,0 +1,251 @@
+#include "editor/DiaryMarkup.h"
+
+
+namespace editor {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Browser markup quotes every attribute value and escapes its quotes, and
+// escapes '<' in text, so outside raw-text elements a '<' followed by a
+// letter, '/' or "!--" always opens a tag or a comment.
+enum TagTrait : unsigned {
+    StartsLine = 1,       // on a line of its own, as the original component wrote it
+    KeepsWhitespace = 2,  // its white space is content
+    SwallowsNewline = 4,  // the parser drops a line feed right after its start tag
+    RawText = 8,          // its text stands unescaped up to its end tag
+};
+
+struct TagTraits {
+    QStringView tag;
+    unsigned traits;
+};
+
+constexpr TagTraits KnownTags[] = {
+    {u"P", StartsLine}, {u"TD", StartsLine}, {u"TR", StartsLine}, {u"DIV", StartsLine},
+    {u"TABLE", StartsLine}, {u"TBODY", StartsLine}, {u"LI", StartsLine}, {u"UL", StartsLine},
+    {u"OL", StartsLine}, {u"TH", StartsLine}, {u"THEAD", StartsLine}, {u"TFOOT", StartsLine},
+    {u"H1", StartsLine}, {u"H2", StartsLine}, {u"H3", StartsLine}, {u"H4", StartsLine},
+    {u"H5", StartsLine}, {u"H6", StartsLine}, {u"HR", StartsLine}, {u"ADDRESS", StartsLine},
+    {u"BLOCKQUOTE", StartsLine}, {u"CAPTION", StartsLine}, {u"CENTER", StartsLine}, {u"COL", StartsLine},
+    {u"COLGROUP", StartsLine}, {u"DD", StartsLine}, {u"DIR", StartsLine}, {u"DL", StartsLine},
+    {u"DT", StartsLine}, {u"FIELDSET", StartsLine}, {u"FORM", StartsLine}, {u"MENU", StartsLine},
+    {u"PRE", StartsLine | KeepsWhitespace | SwallowsNewline},
+    {u"TEXTAREA", KeepsWhitespace | SwallowsNewline},
+    {u"LISTING", KeepsWhitespace | SwallowsNewline},
+    {u"XMP", KeepsWhitespace | RawText},
+    {u"SCRIPT", RawText}, {u"STYLE", RawText}, {u"IFRAME", RawText},
+    {u"NOEMBED", RawText}, {u"NOFRAMES", RawText},
+};
+
+unsigned traitsOf(QStringView tag)
+{
+    for (const TagTraits& known : KnownTags)
+        if (known.tag.size() == tag.size() && known.tag == tag)
+            return known.traits;
+    return 0;
+}
+
+bool isSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Values the component left unquoted: nothing a parser could read differently.
+bool isPlainValue(QStringView value)
+{
+    if (value.isEmpty())
+        return false;
+    for (const QChar c : value) {
+        const bool plain = isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.' || c == u'#' ||
+                           c == u'-';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+class MarkupWriter {
+public:
+    explicit MarkupWriter(qsizetype expectedSize) { out_.reserve(expectedSize + expectedSize / 16 + 256); }
+
+    void put(QStringView text) { out_ += text; }
+    bool atLineStart() const { return !out_.isEmpty() && (out_.back() == u'\n' || out_.back() == u'\r'); }
+    // A line break only where the text does not already have one, so the
+    // white space the break becomes on reading is not doubled next time.
+    void startLine()
+    {
+        if (!atLineStart())
+            out_ += CrLf;
+    }
+
+    void putMarkup(QStringView markup);
+    // Every line end as CR LF.
+    QString text() const;
+
+private:
+    qsizetype putTag(QStringView markup, qsizetype at);
+    void setTag(QStringView name);
+
+    QString out_;
+    QString tag_;  // the tag being written, upper case; reused to spare allocations
+    int keepWhitespace_ = 0;  // depth of elements whose white space is content
+};
+
+void MarkupWriter::putMarkup(QStringView markup)
+{
+    qsizetype textStart = 0;
+    qsizetype at = 0;
+    while ((at = markup.indexOf(u'<', at)) >= 0) {
+        const QStringView rest = markup.mid(at);
+        const bool comment = rest.startsWith(u"<!--");
+        const bool tag = rest.size() > 1 && (isAsciiLetter(rest[1]) || (rest[1] == u'/' && rest.size() > 2 && isAsciiLetter(rest[2])));
+        if (!comment && !tag) {
+            ++at;
+            continue;
+        }
+        put(markup.mid(textStart, at - textStart));
+        if (comment) {
+            const qsizetype end = markup.indexOf(u"-->", at + 4);
+            const qsizetype next = end < 0 ? markup.size() : end + 3;
+            put(markup.mid(at, next - at));
+            at = next;
+        } else {
+            at = putTag(markup, at);
+        }
+        textStart = at;
+    }
+    put(markup.mid(textStart));
+}
+
+// Writes the tag at `at` (and a raw-text element's text after it); returns
+// where the markup goes on.
+qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
+{
+    const bool closing = markup[at + 1] == u'/';
+    qsizetype i = at + (closing ? 2 : 1);
+    const qsizetype nameStart = i;
+    while (i < markup.size() && !isSpace(markup[i]) && markup[i] != u'/' && markup[i] != u'>')
+        ++i;
+    const QStringView name = markup.mid(nameStart, i - nameStart);
+    setTag(name);
+    const QString& tag = tag_;
+    const unsigned traits = traitsOf(tag);
+
+    if (closing) {
+        while (i < markup.size() && markup[i] != u'>')
+            ++i;
+        put(u"</");
+        put(tag);
+        put(u">");
+        if (traits & KeepsWhitespace)
+            --keepWhitespace_;
+        return std::min(i + 1, markup.size());
+    }
+
+    if (!keepWhitespace_ && (traits & StartsLine))
+        startLine();
+    put(u"<");
+    put(tag);
+    // Attributes: name="value", the value free of unescaped quotes.
+    while (i < markup.size() && markup[i] != u'>') {
+        if (isSpace(markup[i]) || markup[i] == u'/') {
+            ++i;
+            continue;
+        }
+        const qsizetype attributeStart = i;
+        while (i < markup.size() && !isSpace(markup[i]) && markup[i] != u'=' && markup[i] != u'>')
+            ++i;
+        put(u" ");
+        put(markup.mid(attributeStart, i - attributeStart));
+        if (i + 1 < markup.size() && markup[i] == u'=' && markup[i + 1] == u'"') {
+            const qsizetype valueStart = i + 2;
+            qsizetype valueEnd = markup.indexOf(u'"', valueStart);
+            if (valueEnd < 0)
+                valueEnd = markup.size();
+            const QStringView value = markup.mid(valueStart, valueEnd - valueStart);
+            if (isPlainValue(value)) {
+                put(u"=");
+                put(value);
+            } else if (!value.isEmpty()) {
+                put(u"=\"");
+                put(value);
+                put(u"\"");
+            }
+            i = valueEnd + 1;
+        }
+    }
+    put(u">");
+    const qsizetype next = std::min(i + 1, markup.size());
+    if (traits & KeepsWhitespace)
+        ++keepWhitespace_;
+    if ((traits & SwallowsNewline) && next < markup.size() && markup[next] == u'\n')
+        put(CrLf);
+    if (!(traits & RawText))
+        return next;
+    // Raw text runs unescaped to the element's end tag.
+    const QString endTag = QStringLiteral("</") + name.toString();
+    qsizetype end = markup.indexOf(endTag, next, Qt::CaseInsensitive);
+    if (end < 0)
+        end = markup.size();
+    put(markup.mid(next, end - next));
+    return end;
+}
+
+void MarkupWriter::setTag(QStringView name)
+{
+    tag_.resize(name.size());
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        const char16_t c = name[k].unicode();
+        if (c >= 0x80) {
+            tag_ = name.toString().toUpper();
+            return;
+        }
+        tag_[k] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c);
+    }
+}
+
+QString MarkupWriter::text() const
+{
+    QString text;
+    text.reserve(out_.size() + out_.size() / 32);
+    const QStringView out(out_);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out[i] != u'\r' && out[i] != u'\n')
+            continue;
+        text += out.mid(from, i - from);
+        text += CrLf;
+        if (out[i] == u'\r' && i + 1 < out.size() && out[i + 1] == u'\n')
+            ++i;
+        from = i + 1;
+    }
+    text += out.mid(from);
+    return text;
+}
+
+}  // namespace
+
+QString diaryDocument(const QStringList& headMarkup, const QString& bodyMarkup)
+{
+    MarkupWriter writer(bodyMarkup.size());
+    writer.put(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n");
+    writer.put(u"<HTML><HEAD><TITLE></TITLE>\r\n");
+    writer.put(u"<META content=\"Microsoft DHTML Editing Control\" name=GENERATOR>");
+    for (const QString& part : headMarkup) {
+        writer.put(CrLf);
+        writer.putMarkup(part);
+    }
+    writer.put(u"</HEAD>\r\n<BODY>");
+    writer.putMarkup(bodyMarkup);
+    writer.put(u"</BODY></HTML>");
+    return writer.text();
+}
+
+}  // namespace editor
