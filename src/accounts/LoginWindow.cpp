@@ -108,9 +108,12 @@ void registerLoginHandlers(app::DiaryContext& diary)
     h.add("onMainWindowShown", [&diary] { onMainWindowShown(diary); });
 }
 
-void runLoginWindow(app::DiaryContext& diary)
+void runLoginWindow(app::DiaryContext& diary, const std::function<void(rt::Form& login)>& beforeShowing)
 {
-    diary.runModalWindow(diary.createWindow(forms::loginWindow()));
+    rt::Form* login = diary.createWindow(forms::loginWindow());
+    if (beforeShowing)
+        beforeShowing(*login);
+    diary.runModalWindow(login);
 }
 
 }  // namespace accounts

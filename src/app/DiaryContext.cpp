@@ -9,8 +9,11 @@ namespace app {
 DiaryContext::DiaryContext(rt::Platform& platform, QString programFolder)
     : platform(platform), programFolder(std::move(programFolder)), builder_(handlers)
 {
-    builder_.addFactory(rt::ControlKind::HtmlEditor, [&platform](const rt::ControlDef&, QWidget* parent) {
-        return new editor::HtmlEditor(platform, parent);
+    builder_.addFactory(rt::ControlKind::HtmlEditor, [this](const rt::ControlDef&, QWidget* parent) {
+        return new editor::HtmlEditor(this->platform, webProfile_, parent);
+    });
+    builder_.addFactory(rt::ControlKind::WebView, [this](const rt::ControlDef&, QWidget* parent) {
+        return new rt::LazyWebView(webProfile_, parent);
     });
     builder_.addFactory(rt::ControlKind::Database, [](const rt::ControlDef&, QWidget* parent) {
         return new store::DatabaseObject(parent);

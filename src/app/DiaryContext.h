@@ -8,6 +8,7 @@
 #include "runtime/FormBuilder.h"
 #include "runtime/Handlers.h"
 #include "runtime/Platform.h"
+#include "runtime/WebEngineSide.h"
 
 #include <QPointer>
 
@@ -48,9 +49,13 @@ public:
     // The database connection of a window (its `外部数据库1`).
     store::Database& database(const rt::Form& window) const;
 
+    // The one profile of the editor and the web panel.
+    rt::SharedWebProfile& webProfile() { return webProfile_; }
+
 private:
     rt::Form* buildWindow(const rt::WindowDef& definition);
 
+    rt::SharedWebProfile webProfile_;  // outlives every window
     rt::FormBuilder builder_;
     QPointer<rt::Form> mainWindow_;
     QList<QPointer<rt::Form>> windows_;

@@ -4,6 +4,7 @@
 #include "app/DiaryContext.h"
 #include "app/TrayIcon.h"
 #include "layout/MainWindowLayout.h"
+#include "app/WebEngineStart.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
 #include "store/DiaryDatabase.h"
@@ -25,8 +26,9 @@ void onMainWindowCreated(DiaryContext& diary)
     store::ensureDatabaseFile(diary.platform, diary.programFolder);
     store::openDiaryDatabase(diary.database(main), diary.programFolder);
     // 5. The start-up skin from Skin.ini goes here.
-    // 6. The login window; it returns once it has been destroyed.
-    accounts::runLoginWindow(diary);
+    // 6. The login window; it returns once it has been destroyed. The web
+    // engine is built while the password is typed, not before the window shows.
+    accounts::runLoginWindow(diary, [&main](rt::Form& login) { startWebEnginesAfterFirstPaint(login, main); });
     if (!diary.mainWindowAlive())
         return;
     // 7, 8. The entry form's default pictures and date text.

@@ -70,6 +70,21 @@ void run(app::DiaryContext& diary, const PlainCommand& command)
     editorOf(diary).execCommand(command.command, command.option);
 }
 
+// The document goes to the content shadow as the pointer moves over the
+// editor. A move never waits on the page: an unchanged document is already
+// known, a changed one is read in the background and lands a moment later.
+void copyDocumentToShadow(app::DiaryContext& diary)
+{
+    HtmlEditor& editor = editorOf(diary);
+    auto& shadow = diary.mainWindow()->control<rt::RichEditBox>(QStringLiteral("超级编辑框1"));
+    if (const std::optional<QString> known = editor.unchangedDocumentHtml()) {
+        if (shadow.text() != *known)
+            shadow.setText(*known);
+        return;
+    }
+    editor.readDocumentHtmlLater(&shadow, [&shadow](const QString& html) { shadow.setText(html); });
+}
+
 // Separators, the body of the table button and unknown indices do nothing.
 void onToolbarButtonClicked(app::DiaryContext& diary, int index)
 {
@@ -99,9 +114,7 @@ void registerEditingCommandHandlers(app::DiaryContext& diary)
     h.add("onToolbarDropDown", [&diary] { diary.mainWindow()->popupMenu(diary.platform, "菜单"); });
     h.add("onEditorRightButtonPressed",
           [&diary] { diary.mainWindow()->popupMenu(diary.platform, "鼠标右键"); });
-    h.add("onEditorMouseMoved", [&diary] {
-        diary.mainWindow()->control<rt::RichEditBox>(QStringLiteral("超级编辑框1")).setText(editorOf(diary).documentHtml());
-    });
+    h.add("onEditorMouseMoved", [&diary] { copyDocumentToShadow(diary); });
     h.add("onPreviewButtonClicked", [&diary] {
         HtmlEditor& editor = editorOf(diary);
         editor.setBrowseMode(!editor.browseMode());

@@ -14,7 +14,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineProfile>
+#include <QWebEngineScript>
 
 namespace editor {
 
@@ -54,6 +54,8 @@ const QHash<int, QString>& tableCommands()
     return commands;
 }
 
+const QString DocumentMarkupScript = QStringLiteral("editorSurface.documentMarkup()");
+
 QString boolLiteral(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -61,29 +63,37 @@ QString boolLiteral(bool value)
 
 }  // namespace
 
-HtmlEditor::HtmlEditor(rt::Platform& platform, QWidget* parent)
-    : QWebEngineView(parent)
-    , m_platform(platform)
-    , m_profile(new QWebEngineProfile(this))
-    , m_page(nullptr)
+HtmlEditor::HtmlEditor(rt::Platform& platform, rt::SharedWebProfile& profile, QWidget* parent)
+    : QWebEngineView(parent), m_platform(platform), m_profile(profile)
 {
-    m_profile->setUrlRequestInterceptor(new HtmlEditorRequestGuard(m_profile));
-    m_page = new HtmlEditorPage(m_profile, this);
-    setPage(m_page);
     // The handlers pop up their own menu on the right button.
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool) {
-        m_loaded = true;
-        // The surface widget behind the view is made, and replaced, by loads.
-        watchSurfaceInput();
-    });
-    m_page->loadBlankDocument();
 }
 
 HtmlEditor::~HtmlEditor()
 {
-    // A profile must outlive its pages.
+    // A page must go before the view that shows it.
     delete m_page;
+}
+
+void HtmlEditor::startEngine()
+{
+    if (m_page)
+        return;
+    m_page = new HtmlEditorPage(m_profile.profile(), this);
+    // Entries can come from imported files: the editor fetches nothing from the network.
+    m_page->setUrlRequestInterceptor(new HtmlEditorRequestGuard(m_page));
+    setPage(m_page);
+    connect(m_page, &HtmlEditorPage::documentChanged, this, &HtmlEditor::noteDocumentChanged);
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool) {
+        // The surface widget behind the view is made, and replaced, by loads.
+        watchSurfaceInput();
+        if (!m_loaded) {
+            m_loaded = true;
+            emit ready();
+        }
+    });
+    m_page->loadBlankDocument();
 }
 
 void HtmlEditor::watchSurfaceInput()
@@ -121,6 +131,13 @@ bool HtmlEditor::eventFilter(QObject* watched, QEvent* event)
 
 QVariant HtmlEditor::evaluate(const QString& script)
 {
+    const QVariant value = evaluateReading(script);
+    noteDocumentChanged();
+    return value;
+}
+
+QVariant HtmlEditor::evaluateReading(const QString& script)
+{
     waitUntilLoaded();
     return runScriptAndWait(*m_page, script);
 }
@@ -129,16 +146,67 @@ void HtmlEditor::waitUntilLoaded()
 {
     if (m_loaded)
         return;
+    startEngine();
     QEventLoop loop;
-    connect(m_page, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+    connect(this, &HtmlEditor::ready, &loop, &QEventLoop::quit);
     QTimer::singleShot(LoadTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+QString HtmlEditor::documentFromMarkup(const QVariant& markup) const
+{
+    const QVariantMap parts = markup.toMap();
+    return diaryDocument(parts.value(QStringLiteral("head")).toStringList(), parts.value(QStringLiteral("body")).toString());
+}
+
+void HtmlEditor::keepRead(quint64 changesWhenSent, const QString& html)
+{
+    if (m_changes != changesWhenSent)
+        return;
+    m_changesRead = changesWhenSent;
+    m_lastRead = html;
+}
+
 QString HtmlEditor::documentHtml()
 {
-    const QVariantMap markup = evaluate(QStringLiteral("editorSurface.documentMarkup()")).toMap();
-    return diaryDocument(markup.value(QStringLiteral("head")).toStringList(), markup.value(QStringLiteral("body")).toString());
+    const quint64 changes = m_changes;
+    const QString html = documentFromMarkup(evaluateReading(DocumentMarkupScript));
+    keepRead(changes, html);
+    return html;
+}
+
+std::optional<QString> HtmlEditor::unchangedDocumentHtml() const
+{
+    if (m_changes != m_changesRead)
+        return std::nullopt;
+    return m_lastRead;
+}
+
+void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(const QString&)> done)
+{
+    if (m_readUnderWay)
+        return;
+    if (!m_loaded) {
+        // Nothing to read from yet; the first read goes once the page is there.
+        startEngine();
+        return;
+    }
+    m_readUnderWay = true;
+    const quint64 changes = m_changes;
+    const QPointer<HtmlEditor> self(this);
+    const QPointer<QObject> receiver(context);
+    m_page->runJavaScript(DocumentMarkupScript, QWebEngineScript::ApplicationWorld,
+                          [self, receiver, changes, done = std::move(done)](const QVariant& markup) {
+                              if (!self)
+                                  return;
+                              self->m_readUnderWay = false;
+                              if (self->m_changes != changes || !markup.isValid())
+                                  return;
+                              const QString html = self->documentFromMarkup(markup);
+                              self->keepRead(changes, html);
+                              if (receiver)
+                                  done(html);
+                          });
 }
 
 void HtmlEditor::setDocumentHtml(const QString& html)
@@ -226,6 +294,7 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
             clipboardLoop.quit();
         });
     m_page->triggerAction(action);
+    noteDocumentChanged();
 
     QElapsedTimer elapsed;
     elapsed.start();

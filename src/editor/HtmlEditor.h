@@ -1,10 +1,14 @@
 #pragma once
 
+#include "runtime/WebEngineSide.h"
+
+#include <QPointer>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-class QWebEngineProfile;
+#include <functional>
+#include <optional>
 
 namespace rt {
 class Platform;
@@ -22,11 +26,20 @@ class HtmlEditorPage;
 //
 // The document's own scripts never run and nothing is fetched from the
 // network; pictures on local files show.
-class HtmlEditor : public QWebEngineView {
+//
+// The engine side (page, blank document) is built by startEngine(), or by
+// the first call that needs it, which then waits for it: the widget can
+// exist long before the engine is worth its start-up time.
+class HtmlEditor : public QWebEngineView, public rt::LazyWebEngine {
     Q_OBJECT
 public:
-    explicit HtmlEditor(rt::Platform& platform, QWidget* parent = nullptr);
+    HtmlEditor(rt::Platform& platform, rt::SharedWebProfile& profile, QWidget* parent = nullptr);
     ~HtmlEditor() override;
+
+    void startEngine() override;
+    bool engineStarted() const override { return m_page != nullptr; }
+    // The blank document has loaded: calls are answered without waiting for the engine.
+    bool isReady() const { return m_loaded; }
 
     // Runs a DHTMLEDITCMDID command (see DhtmlEditCommand) on the selection
     // or caret. The option is accepted and ignored; unknown ids do nothing.
@@ -36,6 +49,13 @@ public:
     // The whole document: upper-case tags, CR LF line ends, a head, then
     // exactly "<BODY>". Writing it back and reading again changes nothing.
     QString documentHtml();
+    // The document as last read, when nothing has changed it since; the page
+    // reports typing and every call that can change it counts as a change.
+    std::optional<QString> unchangedDocumentHtml() const;
+    // Reads the document without waiting and hands it to `done` later, on
+    // the GUI thread, unless `context` is gone by then or the document
+    // changed while it was read (ask again). At most one read is under way.
+    void readDocumentHtmlLater(QObject* context, std::function<void(const QString&)> done);
     // Replaces the document; the empty text gives an empty one.
     void setDocumentHtml(const QString& html);
 
@@ -46,13 +66,20 @@ public:
 signals:
     void mouseMoved();
     void rightButtonPressed();
+    // The blank document has loaded.
+    void ready();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a script that may change the document.
     QVariant evaluate(const QString& script);
+    QVariant evaluateReading(const QString& script);
     void waitUntilLoaded();
+    void noteDocumentChanged() { ++m_changes; }
+    QString documentFromMarkup(const QVariant& markup) const;
+    void keepRead(quint64 changesWhenSent, const QString& html);
     void watchSurfaceInput();
 
     void browserCommand(const QString& name, const QString& value = {});
@@ -64,10 +91,17 @@ private:
     bool selectionIsEditable();
 
     rt::Platform& m_platform;
-    QWebEngineProfile* m_profile;
-    HtmlEditorPage* m_page;
+    rt::SharedWebProfile& m_profile;
+    HtmlEditorPage* m_page = nullptr;
     bool m_loaded = false;
     bool m_browseMode = false;
+
+    // Changes counted so far, and how many the last kept read had seen; the
+    // count starts ahead, as nothing has been read yet.
+    quint64 m_changes = 1;
+    quint64 m_changesRead = 0;
+    QString m_lastRead;
+    bool m_readUnderWay = false;
 };
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QColor>
 #include <QUrl>
+#include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -21,6 +22,8 @@ namespace {
 // The editor's script, in load order: each file adds to one object,
 // `editorSurface`, that exists only in the editor's script world.
 const char* const SurfaceScriptFiles[] = {
+    ":/qtwebchannel/qwebchannel.js",
+    ":/editor/surface/reports.js",
     ":/editor/surface/serialize.js",
     ":/editor/surface/tables.js",
     ":/editor/surface/editing.js",
@@ -51,6 +54,16 @@ HtmlEditorPage::HtmlEditorPage(QWebEngineProfile* profile, QObject* parent)
     initSurfaceResources();
     applySettings();
     injectSurfaceScript();
+    openChannel();
+}
+
+void HtmlEditorPage::openChannel()
+{
+    auto* channel = new QWebChannel(this);
+    auto* reports = new SurfaceReports(channel);
+    connect(reports, &SurfaceReports::changed, this, &HtmlEditorPage::documentChanged);
+    channel->registerObject(QStringLiteral("reports"), reports);
+    setWebChannel(channel, QWebEngineScript::ApplicationWorld);
 }
 
 void HtmlEditorPage::applySettings()

@@ -1,10 +1,13 @@
 #include "DiaryHarness.h"
 
 #include "app/ProgramMain.h"
+#include "editor/HtmlEditor.h"
+#include "runtime/controls/RichEditBox.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -95,4 +98,21 @@ void DiaryHarness::typePasswordAndEnter(rt::Form& login, const QString& password
     QLineEdit& box = login.control<QLineEdit>(QStringLiteral("密码框"));
     QTest::keyClicks(&box, password);
     QTest::keyClick(&box, Qt::Key_Return);
+}
+
+void DiaryHarness::moveMouseOverEditor(rt::Form& main)
+{
+    const auto& editor = main.control<editor::HtmlEditor>(QStringLiteral("网页编辑框1"));
+    const auto& shadow = main.control<rt::RichEditBox>(QStringLiteral("超级编辑框1"));
+    const auto copied = [&] {
+        const std::optional<QString> known = editor.unchangedDocumentHtml();
+        return known && shadow.text() == *known;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    main.fire(QStringLiteral("网页编辑框1"), rt::Event::MouseMoved);
+    while (!copied() && waited.elapsed() < 10'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        main.fire(QStringLiteral("网页编辑框1"), rt::Event::MouseMoved);
+    }
 }

@@ -38,6 +38,9 @@ public:
 
     // Types a password into the login window and presses Enter.
     static void typePasswordAndEnter(rt::Form& login, const QString& password);
+    // The pointer passes over the editor, again and again until the
+    // document's copy has landed in the content shadow (a move never waits).
+    static void moveMouseOverEditor(rt::Form& main);
 
     // Starts the program as programMain does, logs in with the template's
     // password and returns once the start-up is done, with no message loop

@@ -57,7 +57,7 @@ protected:
         editor::test::runScript(editor(), "document.body.focus()");
     }
     // The pointer passes over the editor: its document goes to the shadow.
-    void moveMouseOverEditor() { main().fire("网页编辑框1", rt::Event::MouseMoved); }
+    void moveMouseOverEditor() { DiaryHarness::moveMouseOverEditor(main()); }
     // Presses a transparent label and picks `item` from the menu it pops up.
     void pick(const QString& label, const QString& item)
     {

@@ -78,7 +78,7 @@ TEST(MainRoad, WriteSaveFindChangeDeleteAndEnd)
         user.toolbar(8);
         user.pick("透明标签2", "高兴");
         user.pick("透明标签3", "雨");
-        main.fire("网页编辑框1", rt::Event::MouseMoved);
+        DiaryHarness::moveMouseOverEditor(main);
         user.click("保存按钮");
         ASSERT_EQ(diary.platform.messageTexts(), QStringList{"日记保存成功"});
 

@@ -6,7 +6,7 @@ namespace editor::test {
 
 void EditorFixture::SetUp()
 {
-    editor = std::make_unique<HtmlEditor>(platform);
+    editor = std::make_unique<HtmlEditor>(platform, profile);
     editor->resize(640, 480);
     editor->show();
     editor->setDocumentHtml(QString());

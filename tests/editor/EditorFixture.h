@@ -31,6 +31,7 @@ protected:
     bool waitForScript(const QString& script);
 
     ScriptedPlatform platform;
+    rt::SharedWebProfile profile;
     std::unique_ptr<HtmlEditor> editor;
 };
 

@@ -16,6 +16,10 @@ bool ComparisonReporter::printComparisons(const std::vector<Comparison>& compari
     bool allMet = true;
     std::printf("\n%-20s %12s   %-20s %12s %8s %8s\n", "measured", "median", "baseline", "median", "ratio", "target");
     for (const Comparison& pair : comparisons) {
+        if (pair.baseline.empty()) {
+            allMet = printAbsolute(pair) && allMet;
+            continue;
+        }
         const auto measured = medians_.find(pair.measured);
         const auto baseline = medians_.find(pair.baseline);
         if (measured == medians_.end() || baseline == medians_.end())
@@ -34,4 +38,17 @@ bool ComparisonReporter::printComparisons(const std::vector<Comparison>& compari
                     benchmark::GetTimeUnitString(baseline->second.time_unit), ratio, target);
     }
     return allMet;
+}
+
+bool ComparisonReporter::printAbsolute(const Comparison& target) const
+{
+    const auto measured = medians_.find(target.measured);
+    if (measured == medians_.end())
+        return true;
+    const double milliseconds =
+        measured->second.GetAdjustedRealTime() * 1000.0 / benchmark::GetTimeUnitMultiplier(measured->second.time_unit);
+    const bool met = milliseconds <= target.targetMilliseconds;
+    std::printf("%-20s %9.3f ms   %-20s %12s %8s %5.1f ms%s\n", target.measured.c_str(), milliseconds, "(no baseline)", "",
+                "", target.targetMilliseconds, met ? "" : " MISSED");
+    return met;
 }

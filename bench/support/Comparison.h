@@ -11,8 +11,9 @@
 
 struct Comparison {
     std::string measured;
-    std::string baseline;
+    std::string baseline;    // empty: a target in time, not beside a baseline
     double targetRatio = 0;  // 0: no target, the ratio is only reported
+    double targetMilliseconds = 0;  // with no baseline: the most the median may take
 };
 
 class ComparisonReporter : public benchmark::ConsoleReporter {
@@ -24,5 +25,7 @@ public:
     bool printComparisons(const std::vector<Comparison>& comparisons) const;
 
 private:
+    bool printAbsolute(const Comparison& target) const;
+
     std::map<std::string, Run> medians_;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+// The web engine side of the program's web views, built after the first
+// window is on screen: creating the engine's profile and pages costs more
+// than showing the login window does.
+
+#include <QPointer>
+#include <QWebEngineView>
+
+class QWebEngineProfile;
+
+namespace rt {
+
+// One off-the-record profile for every web view of the program, created on
+// first use, so all views share one engine context and as few render
+// processes as the engine allows. Delete the views before this.
+class SharedWebProfile {
+public:
+    SharedWebProfile() = default;
+    SharedWebProfile(const SharedWebProfile&) = delete;
+    SharedWebProfile& operator=(const SharedWebProfile&) = delete;
+    ~SharedWebProfile();
+
+    QWebEngineProfile* profile();
+
+private:
+    QPointer<QWebEngineProfile> profile_;
+};
+
+// A view whose engine side (page, first document) is built on request, not
+// with the widget. Starting twice does nothing.
+class LazyWebEngine {
+public:
+    virtual ~LazyWebEngine() = default;
+    virtual void startEngine() = 0;
+    virtual bool engineStarted() const = 0;
+};
+
+// Starts the engine of every lazy view among `window`'s descendants.
+void startWebEngines(QWidget& window);
+
+// A plain web view on the shared profile whose page exists only once its
+// engine has started; `engineStarted` then tells who loads what into it.
+class LazyWebView : public QWebEngineView, public LazyWebEngine {
+    Q_OBJECT
+public:
+    LazyWebView(SharedWebProfile& profile, QWidget* parent = nullptr);
+    ~LazyWebView() override;
+
+    void startEngine() override;
+    bool engineStarted() const override { return page_ != nullptr; }
+
+signals:
+    void engineStartedWith(QWebEnginePage* page);
+
+private:
+    SharedWebProfile& profile_;
+    QWebEnginePage* page_ = nullptr;
+};
+
+}  // namespace rt
