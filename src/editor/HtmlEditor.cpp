@@ -129,11 +129,12 @@ bool HtmlEditor::eventFilter(QObject* watched, QEvent* event)
     return QWebEngineView::eventFilter(watched, event);
 }
 
+// Counted before the script runs, so a background read answered meanwhile
+// is not taken for the changed document.
 QVariant HtmlEditor::evaluate(const QString& script)
 {
-    const QVariant value = evaluateReading(script);
     noteDocumentChanged();
-    return value;
+    return evaluateReading(script);
 }
 
 QVariant HtmlEditor::evaluateReading(const QString& script)
@@ -293,8 +294,8 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
             clipboardChanged = true;
             clipboardLoop.quit();
         });
-    m_page->triggerAction(action);
     noteDocumentChanged();
+    m_page->triggerAction(action);
 
     QElapsedTimer elapsed;
     elapsed.start();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTimer>
 
 namespace {
 
@@ -193,6 +194,30 @@ TEST_F(EditingCommands, CutAndPasteMoveTextThroughTheClipboard)
     rightMenu("全选");
     rightMenu("剪切");
     EXPECT_FALSE(body().contains("keep"));
+}
+
+// A move never waits on the page: nothing else runs during it, and a
+// changed document lands in the shadow a moment later.
+TEST_F(EditingCommands, MouseMoveNeverWaitsAndCopiesOnlyAChangedDocument)
+{
+    write("<P>first</P>");
+    bool ranDuringTheMove = false;
+    QTimer::singleShot(0, [&] { ranDuringTheMove = true; });
+    main().fire("网页编辑框1", rt::Event::MouseMoved);
+    EXPECT_FALSE(ranDuringTheMove) << "the move ran a local event loop";
+    QTest::qWaitFor([&] { return shadow().contains("first"); }, 5000);
+    EXPECT_EQ(shadow(), editor().documentHtml());
+
+    // Unchanged: the copy comes from what is known, at once.
+    auto& shadowBox = main().control<rt::RichEditBox>("超级编辑框1");
+    shadowBox.setText(QString());
+    main().fire("网页编辑框1", rt::Event::MouseMoved);
+    EXPECT_EQ(shadow(), editor().documentHtml());
+
+    // A changed document reaches the shadow at the next move.
+    write("<P>second</P>");
+    moveMouseOverEditor();
+    EXPECT_TRUE(shadow().contains("second"));
 }
 
 TEST_F(EditingCommands, MouseMoveCopiesTheDocumentAndPreviewTogglesBrowseMode)

@@ -3,6 +3,7 @@
 #include "accounts/LoginWindow.h"
 #include "accounts/PasswordDigest.h"
 #include "app/ProgramMain.h"
+#include "editor/HtmlEditor.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
 #include "runtime/WholeFile.h"
@@ -17,6 +18,8 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,62 @@ TEST(LoginWindow, ShowsAStarForEveryTypedCharacterAndTheHintInItsFourteenPixelFo
     EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
     EXPECT_EQ(shown, "***");
     EXPECT_EQ(hintPixels, 14);
+}
+
+rt::Form* mainWindowWhileHidden()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<rt::Form*>(top); main && main->objectName() == "MainWindow")
+            return main;
+    return nullptr;
+}
+
+// Watches every paint of the login window: the web engine may start only
+// after the first one.
+class LoginPaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool engineStartedBeforePaint = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!painted && event->type() == QEvent::Paint && widget && widget->window()->objectName() == "LoginWindow") {
+            painted = true;
+            engineStartedBeforePaint = mainWindowWhileHidden()->control<editor::HtmlEditor>("网页编辑框1").engineStarted();
+        }
+        return false;
+    }
+};
+
+TEST(Startup, TheLoginWindowShowsBeforeTheWebEngineWhichStartsWhileThePasswordIsTyped)
+{
+    DiaryHarness diary;
+    LoginPaintWatch watch;
+    qApp->installEventFilter(&watch);
+    bool readyBeforeLogin = false;
+    bool sharedProfile = false;
+    bool editorReadyWhenShown = false;
+    diary.whenLoginShows([&](rt::Form& login) {
+        auto& editor = mainWindowWhileHidden()->control<editor::HtmlEditor>("网页编辑框1");
+        readyBeforeLogin = QTest::qWaitFor([&] { return editor.isReady(); }, 30'000);
+        DiaryHarness::typePasswordAndEnter(login, "8");
+    });
+    diary.whenMainShows([&](rt::Form& main) {
+        auto& editor = main.control<editor::HtmlEditor>("网页编辑框1");
+        auto& panel = main.control<QWebEngineView>("超文本浏览框1");
+        editorReadyWhenShown = editor.isReady();
+        sharedProfile = panel.page() && panel.page()->profile() == editor.page()->profile();
+        main.close();
+    });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.painted);
+    EXPECT_FALSE(watch.engineStartedBeforePaint);
+    EXPECT_TRUE(readyBeforeLogin) << "the engine starts without a call into the editor";
+    EXPECT_TRUE(editorReadyWhenShown);
+    EXPECT_TRUE(sharedProfile);
 }
 
 TEST(Startup, WrongOrEmptyPasswordsKeepTheLoginOpenUntilTheRightOne)

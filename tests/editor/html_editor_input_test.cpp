@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace editor::test {
@@ -91,6 +92,44 @@ TEST_F(InputTest, MouseMovesAndRightPressesOverTheSurfaceRaiseTheirSignals)
     EXPECT_EQ(moved.count(), 1);
     EXPECT_EQ(rightPressed.count(), 1);
     EXPECT_TRUE(delivered) << "the right press is taken before the page can open its own menu";
+}
+
+// What was read stays known until the document changes, by the user's keys
+// (reported by the page) or by a call.
+TEST_F(InputTest, TheDocumentReadStaysKnownUntilSomethingChangesIt)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>x</P>"));
+    EXPECT_FALSE(editor->unchangedDocumentHtml()) << "a write is a change";
+    const QString read = editor->documentHtml();
+    ASSERT_TRUE(editor->unchangedDocumentHtml());
+    EXPECT_EQ(*editor->unchangedDocumentHtml(), read);
+
+    placeCaretIn(QStringLiteral("x"), 1);
+    typeKeys(QStringLiteral("y"));
+    ASSERT_TRUE(waitForScript(QStringLiteral("document.body.textContent === 'xy'")));
+    QTest::qWaitFor([&] { return !editor->unchangedDocumentHtml(); }, 2000);
+    EXPECT_FALSE(editor->unchangedDocumentHtml()) << "typing is reported";
+
+    QString later;
+    editor->readDocumentHtmlLater(editor.get(), [&](const QString& html) { later = html; });
+    EXPECT_TRUE(later.isEmpty()) << "the read lands later, not during the call";
+    QTest::qWaitFor([&] { return !later.isEmpty(); }, 5000);
+    EXPECT_TRUE(later.contains(QLatin1String("<P>xy</P>")));
+    EXPECT_EQ(editor->unchangedDocumentHtml().value_or(QString()), later);
+
+    editor->execCommand(DecmdSelectAll, ExecOptionPromptUser);
+    EXPECT_FALSE(editor->unchangedDocumentHtml()) << "a command counts as a change";
+}
+
+TEST_F(InputTest, AReadOverTakenByAChangeIsDropped)
+{
+    editor->setDocumentHtml(QStringLiteral("<P>old</P>"));
+    bool landed = false;
+    editor->readDocumentHtmlLater(editor.get(), [&](const QString&) { landed = true; });
+    editor->setDocumentHtml(QStringLiteral("<P>new</P>"));
+    QTest::qWait(300);
+    EXPECT_FALSE(landed);
+    EXPECT_FALSE(editor->unchangedDocumentHtml());
 }
 
 TEST_F(InputTest, CallsWorkInsideAModalDialog)
