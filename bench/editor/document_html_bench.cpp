@@ -180,6 +180,7 @@ void EditorBenchmarks::bareWrite(const QString& html)
 void EditorBenchmarks::read(benchmark::State& state)
 {
     editor().setDocumentHtml(entryOfSize(state.range(0), 0));
+    editor().documentHtml();  // the page lays the new document out first
     for (auto _ : state)
         benchmark::DoNotOptimize(editor().documentHtml());
 }
@@ -187,7 +188,7 @@ void EditorBenchmarks::read(benchmark::State& state)
 void EditorBenchmarks::bareRead(benchmark::State& state)
 {
     bareWrite(entryOfSize(state.range(0), 0));
-    for (auto _ : state) {
+    const auto toHtml = [this] {
         QString html;
         waitFor([&](QEventLoop& loop) {
             barePage_.toHtml([&html, &loop](const QString& text) {
@@ -195,8 +196,11 @@ void EditorBenchmarks::bareRead(benchmark::State& state)
                 loop.quit();
             });
         });
-        benchmark::DoNotOptimize(html);
-    }
+        return html;
+    };
+    toHtml();  // the page lays the new document out first
+    for (auto _ : state)
+        benchmark::DoNotOptimize(toHtml());
 }
 
 void EditorBenchmarks::write(benchmark::State& state)
@@ -217,15 +221,13 @@ void EditorBenchmarks::bareWriteBenchmark(benchmark::State& state)
     }
 }
 
-// Each click takes the other of two entries of the same size, so every
-// click loads a document.
+// Each click takes the one of two entries of the same size that is not
+// chosen yet, so every click loads a document.
 void EditorBenchmarks::load(benchmark::State& state)
 {
     const int rows[] = {rowOf(title(int(state.range(0)), 0)), rowOf(title(int(state.range(0)), 1))};
-    int next = 0;
     for (auto _ : state) {
-        list().selectRow(rows[next]);
-        next = 1 - next;
+        list().selectRow(list().currentRow() == rows[0] ? rows[1] : rows[0]);
         settle();
     }
 }

@@ -6,8 +6,10 @@ void ComparisonReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            medians_.insert_or_assign(run.run_name.function_name, run);
+        if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+            continue;
+        const std::string& args = run.run_name.args;
+        medians_.insert_or_assign(run.run_name.function_name + (args.empty() ? "" : "/" + args), run);
     }
 }
 

@@ -21,7 +21,17 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 namespace app {
+
+void prepareProcess()
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
 
 void registerAllHandlers(DiaryContext& diary)
 {

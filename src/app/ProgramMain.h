@@ -10,6 +10,11 @@ namespace app {
 
 class DiaryContext;
 
+// What the process needs before the application object exists: the web
+// engine's sandbox off when running as root (it refuses to start otherwise),
+// and the GStreamer music backend (FFmpeg's crashes without a sound device).
+void prepareProcess();
+
 // Registers the handlers of every subsystem under the names the windows bind.
 void registerAllHandlers(DiaryContext& diary);
 
