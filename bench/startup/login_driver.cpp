@@ -11,6 +11,7 @@
 #include "app/ProgramMain.h"
 #include "editor/HtmlEditor.h"
 #include "runtime/Form.h"
+#include "runtime/Handlers.h"
 #include "runtime/QtPlatform.h"
 
 #include <QApplication>
@@ -105,7 +106,9 @@ int main(int argc, char** argv)
     }
     app::prepareProcess();
     QApplication application(argc, argv);
-    rt::QtPlatform platform;
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Warn);
+    const QString programFolder = QString::fromLocal8Bit(argv[1]);
+    rt::QtPlatform platform(programFolder);
     Driver driver(std::atoi(argv[2]), argc > 3 && QByteArray(argv[3]) == "--idle");
-    return app::programMain(platform, QString::fromLocal8Bit(argv[1]));
+    return app::programMain(platform, programFolder);
 }

@@ -16,7 +16,7 @@ void ComparisonReporter::ReportRuns(const std::vector<Run>& runs)
 bool ComparisonReporter::printComparisons(const std::vector<Comparison>& comparisons) const
 {
     bool allMet = true;
-    std::printf("\n%-20s %12s   %-20s %12s %8s %8s\n", "measured", "median", "baseline", "median", "ratio", "target");
+    std::printf("\n%-28s %12s   %-24s %12s %8s %8s\n", "measured", "median", "baseline", "median", "ratio", "target");
     for (const Comparison& pair : comparisons) {
         if (pair.baseline.empty()) {
             allMet = printAbsolute(pair) && allMet;
@@ -35,7 +35,7 @@ bool ComparisonReporter::printComparisons(const std::vector<Comparison>& compari
         char target[32] = "-";
         if (pair.targetRatio > 0)
             std::snprintf(target, sizeof target, "%.1fx%s", pair.targetRatio, met ? "" : " MISSED");
-        std::printf("%-20s %9.2f %-2s   %-20s %9.2f %-2s %7.2fx %8s\n", pair.measured.c_str(), measuredTime,
+        std::printf("%-28s %9.2f %-2s   %-24s %9.2f %-2s %7.2fx %8s\n", pair.measured.c_str(), measuredTime,
                     unit.c_str(), pair.baseline.c_str(), baselineTime,
                     benchmark::GetTimeUnitString(baseline->second.time_unit), ratio, target);
     }
@@ -50,7 +50,7 @@ bool ComparisonReporter::printAbsolute(const Comparison& target) const
     const double milliseconds =
         measured->second.GetAdjustedRealTime() * 1000.0 / benchmark::GetTimeUnitMultiplier(measured->second.time_unit);
     const bool met = milliseconds <= target.targetMilliseconds;
-    std::printf("%-20s %9.3f ms   %-20s %12s %8s %5.1f ms%s\n", target.measured.c_str(), milliseconds, "(no baseline)", "",
+    std::printf("%-28s %9.3f ms   %-24s %12s %8s %5.1f ms%s\n", target.measured.c_str(), milliseconds, "(no baseline)", "",
                 "", target.targetMilliseconds, met ? "" : " MISSED");
     return met;
 }
