@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -120,6 +121,17 @@ QWidget* makeVisual(const ControlDef& def, QWidget* parent)
     }
 }
 
+// The windows were drawn with Windows fonts; a Linux face of the same
+// style stands in where one is installed.
+QStringList familiesFor(const QString& family, const QString& fallback)
+{
+    static const QHash<QString, QString> standIns{{QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")}};
+    QStringList families{family};
+    if (standIns.contains(family))
+        families << standIns.value(family);
+    return families << fallback;
+}
+
 void applyLook(const ControlDef& def, QWidget& widget)
 {
     widget.setGeometry(def.geometry);
@@ -132,7 +144,7 @@ void applyLook(const ControlDef& def, QWidget& widget)
     if (!def.fontFamily.isEmpty() || def.fontPixelSize || def.bold) {
         QFont font = widget.font();
         if (!def.fontFamily.isEmpty())
-            font.setFamilies({def.fontFamily, font.family()});
+            font.setFamilies(familiesFor(def.fontFamily, font.family()));
         if (def.fontPixelSize)
             font.setPixelSize(def.fontPixelSize);
         font.setBold(def.bold);

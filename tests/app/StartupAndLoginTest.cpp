@@ -89,16 +89,22 @@ TEST(Startup, FirstStartWritesTheDiaryAndTheRightPasswordShowsTheMainWindow)
     EXPECT_TRUE(diary.platform.messages.isEmpty());
 }
 
-TEST(LoginWindow, ShowsAStarForEveryTypedCharacterAndTheHintInItsFourteenPixelFont)
+TEST(LoginWindow, ShowsAStarForEveryTypedCharacterAndTheHintInItsFourteenPixelKaiFont)
 {
     DiaryHarness diary;
     QString shown;
     int hintPixels = 0;
+    QString hintFamily;
+    int hintRoom = -1;
     diary.whenLoginShows([&](rt::Form& login) {
         QLineEdit& password = login.control<QLineEdit>("密码框");
         QTest::keyClicks(&password, "8ab");
         shown = password.displayText();
-        hintPixels = login.control<QLabel>("透明标签5").font().pixelSize();
+        const QLabel& hint = login.control<QLabel>("透明标签5");
+        hintPixels = hint.font().pixelSize();
+        // A Kai face, as the window was drawn with, and its line clear of the bottom strip.
+        hintFamily = QFontInfo(hint.font()).family();
+        hintRoom = login.control<QLabel>("标签2").y() - (hint.y() + QFontMetrics(hint.font()).height());
         password.clear();
         DiaryHarness::typePasswordAndEnter(login, "8");
     });
@@ -106,6 +112,8 @@ TEST(LoginWindow, ShowsAStarForEveryTypedCharacterAndTheHintInItsFourteenPixelFo
     EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
     EXPECT_EQ(shown, "***");
     EXPECT_EQ(hintPixels, 14);
+    EXPECT_EQ(hintFamily, "AR PL UKai CN");
+    EXPECT_GE(hintRoom, 0);
 }
 
 rt::Form* mainWindowWhileHidden()
