@@ -5,6 +5,10 @@
 #include "Comparison.h"
 #include "EntryBenchmarks.h"
 #include "LargeDiary.h"
+#include "SortBenchmarks.h"
+#include "PendingHandlers.h"
+
+#include "runtime/Handlers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,6 +42,8 @@ int main(int argc, char** argv)
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // As in the tests: handlers not written yet stay unconnected.
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
     benchmark::Initialize(&argc, argv);
 
     QElapsedTimer setUp;
@@ -45,10 +51,14 @@ int main(int argc, char** argv)
     LargeDiary diary(LargeDiarySize{});
     EntryBenchmarks benchmarks(diary);
     benchmarks.verify();
+    SortBenchmarks sorts(diary);
+    sorts.verify();
     std::printf("diary of %d entries (%d marked) ready in %.1f s; peak memory %s\n", LargeDiarySize{}.entries,
                 diary.markedEntries(), setUp.elapsed() / 1000.0, peakMemory().constData());
 
-    const std::vector<Comparison> comparisons = benchmarks.registerAll();
+    std::vector<Comparison> comparisons = benchmarks.registerAll();
+    for (const Comparison& pair : sorts.registerAll())
+        comparisons.push_back(pair);
     ComparisonReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                       : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
