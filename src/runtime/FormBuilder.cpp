@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 namespace rt {
 
 bool isNonVisual(ControlKind kind)
@@ -169,6 +171,10 @@ void applyLook(const ControlDef& def, QWidget& widget)
     if (auto* label = qobject_cast<TransparentLabel*>(&widget); label && !def.text.contains('\n')) {
         label->setWordWrap(false);
         label->resize(def.geometry.size().expandedTo(label->sizeHint()));
+    } else if (label && !def.text.trimmed().contains('\n')) {
+        // A paragraph (its only line break ends it) wraps within its width
+        // and shows whole: it may reach below its defined height.
+        label->resize(def.geometry.width(), std::max(def.geometry.height(), label->heightForWidth(def.geometry.width())));
     }
     widget.setVisible(def.visible);
 }

@@ -113,6 +113,9 @@ TEST_F(UserInfoWindow, OpensFromTheLabelAndTheTrayMenuWithTheFirstUserLoaded)
                     EXPECT_FALSE(control.isVisible()) << outside;
                     EXPECT_GE(control.x(), window.width()) << outside;
                 }
+                const auto& hint = window.control<QLabel>("透明标签4");
+                EXPECT_EQ(hint.text(), "  【请直接修改用户名】 输入原密码后再修改新密码\r\n");
+                EXPECT_GE(hint.height(), hint.heightForWidth(hint.width()));  // both lines show
                 for (const char* password : {"编辑框2", "新密码框", "确认密码框"})
                     EXPECT_EQ(window.control<QLineEdit>(password).echoMode(), QLineEdit::Password) << password;
             },
