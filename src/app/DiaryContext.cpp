@@ -2,6 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "editor/HtmlEditor.h"
+#include "runtime/controls/ColorPicker.h"
 #include "store/DatabaseObject.h"
 
 namespace app {
@@ -18,6 +19,12 @@ DiaryContext::DiaryContext(rt::Platform& platform, QString programFolder)
     builder_.addFactory(rt::ControlKind::Database, [](const rt::ControlDef&, QWidget* parent) {
         return new store::DatabaseObject(parent);
     });
+    builder_.addFactory(rt::ControlKind::ColorPicker, [&platform](const rt::ControlDef& def, QWidget* parent) {
+        auto* picker = new rt::ColorPicker(platform, parent);
+        if (def.color.isValid())
+            picker->setColor(def.color);
+        return picker;
+    });
 }
 
 DiaryContext::~DiaryContext()
@@ -29,6 +36,11 @@ DiaryContext::~DiaryContext()
 QString DiaryContext::programFile(const QString& name) const
 {
     return programFolder + '/' + name;
+}
+
+void DiaryContext::addControlFactory(rt::ControlKind kind, rt::ControlFactory factory)
+{
+    builder_.addFactory(kind, std::move(factory));
 }
 
 rt::Form* DiaryContext::createWindow(const rt::WindowDef& definition)

@@ -33,6 +33,9 @@ public:
     // programFolder joined with a file name.
     QString programFile(const QString& name) const;
 
+    // Lets a subsystem make the controls of a kind it owns.
+    void addControlFactory(rt::ControlKind kind, rt::ControlFactory factory);
+
     // Builds a window from its definition (hidden) and runs its created event.
     rt::Form* createWindow(const rt::WindowDef& definition);
     // The same for the start window, known as the main window before its

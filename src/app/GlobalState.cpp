@@ -8,6 +8,12 @@ void initGlobals(GlobalState& state)
     state.layoutRegistry.emplace();
 }
 
+void restoreWebPanelWindowProc(GlobalState& state)
+{
+    if (state.webPanelHooked && state.webPanelInnerWindow && state.webPanelOldWindowProc)
+        state.webPanelInnerWindow->removeEventFilter(state.webPanelOldWindowProc);
+}
+
 void releaseGlobals(GlobalState& state)
 {
     state.typedPasswordDigest.reset();

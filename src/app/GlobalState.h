@@ -5,13 +5,12 @@
 
 #include "layout/LayoutRecord.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <optional>
-
-class QObject;
-class QWidget;
 
 namespace app {
 
@@ -19,8 +18,8 @@ struct GlobalState {
     std::optional<QString> typedPasswordDigest;
     int entryRecordSet = 0;
     bool webPanelHooked = false;
-    QWidget* webPanelInnerWindow = nullptr;
-    QObject* webPanelOldWindowProc = nullptr;  // the filter that stands in for the old procedure
+    QPointer<QWidget> webPanelInnerWindow;    // the web panel's widget that takes the mouse
+    QPointer<QObject> webPanelOldWindowProc;  // the event filter put in front of its own handling
     std::optional<QStringList> printerNames;
     int userRecordSet = 0;
     std::optional<layout::LayoutRegistry> layoutRegistry;
@@ -29,6 +28,9 @@ struct GlobalState {
 
 // Gives the two lists their empty start.
 void initGlobals(GlobalState& state);
+// Takes the web panel's right-button filter away again, when it was put in
+// place; the main window's end calls it.
+void restoreWebPanelWindowProc(GlobalState& state);
 // The clean-up at the program's end: frees the digest and both lists.
 void releaseGlobals(GlobalState& state);
 

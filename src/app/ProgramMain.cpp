@@ -3,9 +3,12 @@
 #include "accounts/LoginWindow.h"
 #include "accounts/UserInfoWindow.h"
 #include "app/DiaryContext.h"
+#include "app/AboutWindow.h"
 #include "app/Startup.h"
 #include "app/TrayIcon.h"
 #include "app/WindowChrome.h"
+#include "app/WebLinks.h"
+#include "app/WebPanelHook.h"
 #include "editor/EditingCommands.h"
 #include "editor/InsertedContent.h"
 #include "editor/MoodWeatherHandlers.h"
@@ -18,6 +21,7 @@
 #include "forms/Forms.h"
 #include "layout/MainWindowLayout.h"
 #include "runtime/Form.h"
+#include "skin/SkinWindow.h"
 
 #include <QApplication>
 
@@ -50,6 +54,10 @@ void registerAllHandlers(DiaryContext& diary)
     editor::registerInsertedContentHandlers(diary);
     store::registerDatabaseFileHandlers(diary);
     listsort::registerHeaderClickHandlers(diary);
+    skin::registerSkinHandlers(diary);
+    registerWebPanel(diary);
+    registerWebLinkHandlers(diary);
+    registerAboutHandlers(diary);
 }
 
 int programMain(rt::Platform& platform, const QString& programFolder)

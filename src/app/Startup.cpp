@@ -7,6 +7,7 @@
 #include "app/WebEngineStart.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
+#include "skin/StartupSkin.h"
 #include "store/DiaryDatabase.h"
 #include "store/EntryList.h"
 
@@ -25,7 +26,8 @@ void onMainWindowCreated(DiaryContext& diary)
     // main window's connection; a failed open shows up in later queries.
     store::ensureDatabaseFile(diary.platform, diary.programFolder);
     store::openDiaryDatabase(diary.database(main), diary.programFolder);
-    // 5. The start-up skin from Skin.ini goes here.
+    // 5. The skin from Skin.ini, written first when missing.
+    skin::applyStartupSkin(diary);
     // 6. The login window; it returns once it has been destroyed. The web
     // engine is built while the password is typed, not before the window shows.
     accounts::runLoginWindow(diary, [&main](rt::Form& login) { startWebEnginesAfterFirstPaint(login, main); });

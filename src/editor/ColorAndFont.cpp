@@ -3,6 +3,7 @@
 #include "editor/HtmlEditor.h"
 #include "editor/HtmlEditorCommands.h"
 #include "runtime/Platform.h"
+#include "runtime/WindowsColor.h"
 
 namespace editor {
 
@@ -22,7 +23,7 @@ int chooseColor(rt::Platform& platform)
     const std::optional<QColor> chosen = platform.colorDialog();
     if (!chosen)
         return -1;
-    return chosen->red() | chosen->green() << 8 | chosen->blue() << 16;
+    return rt::windowsColorValue(*chosen);
 }
 
 void applyTextColor(rt::Platform& platform, HtmlEditor& editor)

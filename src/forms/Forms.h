@@ -9,6 +9,12 @@ rt::WindowDef mainWindow();
 rt::WindowDef loginWindow();
 rt::WindowDef printWindow();
 rt::WindowDef userInfoWindow();
+rt::WindowDef skinWindow();
+rt::WindowDef aboutWindow();
+
+// The frame colour the main window is defined with (red 247, green 249,
+// blue 244), also the colour of the default skin.
+inline const QColor DefaultFrameColor(247, 249, 244);
 
 // Picture resources the windows use.
 inline const QString TrayIconPicture = QStringLiteral(":/pictures/tray.ico");

@@ -9,7 +9,12 @@ using E = rt::Event;
 namespace {
 
 const QColor FrameLineColor(143, 163, 184);
-const QColor FrameColor(247, 249, 244);
+
+rt::ControlDef framePicker(rt::ControlDef def)
+{
+    def.color = DefaultFrameColor;
+    return def;
+}
 
 rt::ControlDef small(rt::ControlDef def)
 {
@@ -55,9 +60,9 @@ QList<rt::ControlDef> mainControls()
         dialog("通用对话框5", 24, 304, "*.fdb|*.fdb"),
         dialog("通用对话框4", 48, 264, "*.doc|*.doc"),
         hidden(control("编辑框3", K::EditBox, 144, 64, 80, 20)),
-        coloured(control("超级按钮1", K::FlatButton, 182, 170, 35, 25, "新 建", "新建日记"), FrameColor),
+        coloured(control("超级按钮1", K::FlatButton, 182, 170, 35, 25, "新 建", "新建日记"), DefaultFrameColor),
         control("最大化", K::FlatButton, 914, 7, 25, 20, "□", "最大化/最小化"),
-        hidden(control("颜色选择器1", K::ColorPicker, 64, 136, 80, 24)),
+        framePicker(hidden(control("颜色选择器1", K::ColorPicker, 64, 136, 80, 24))),
         coloured(control("标签7", K::Label, -1, 0, 5, 690), FrameLineColor),
         calendarCaption,
         hand(control("透明标签5", K::TransparentLabel, 16, 426, 50, 20, "用户设置")),
@@ -87,8 +92,8 @@ QList<rt::ControlDef> mainControls()
         control("保存按钮", K::FlatButton, 895, 202, 35, 24, "保 存", "添加新日记"),
         control("透明标签3", K::TransparentLabel, 795, 164, 38, 30),
         control("透明标签2", K::TransparentLabel, 895, 166, 35, 30),
-        coloured(control("图片框2", K::PictureBox, 795, 164, 38, 30), FrameColor),
-        coloured(control("图片框1", K::PictureBox, 895, 164, 35, 30), FrameColor),
+        coloured(control("图片框2", K::PictureBox, 795, 164, 38, 30), DefaultFrameColor),
+        coloured(control("图片框1", K::PictureBox, 895, 164, 35, 30), DefaultFrameColor),
         control("日期框1", K::DatePicker, 635, 168, 106, 25),
         control("透明标签10", K::TransparentLabel, 852, 174, 32, 12, "心情："),
         control("透明标签15", K::TransparentLabel, 754, 174, 32, 12, "天气："),
@@ -96,8 +101,8 @@ QList<rt::ControlDef> mainControls()
         control("透明标签6", K::TransparentLabel, 596, 174, 32, 12, "日期："),
         control("标题框", K::EditBox, 424, 168, 160, 25),
         control("透明标签1", K::TransparentLabel, 384, 174, 32, 12, "标题："),
-        coloured(control("超级按钮3", K::FlatButton, 297, 170, 35, 25, "删 除", "删除日记"), FrameColor),
-        coloured(control("超级按钮2", K::FlatButton, 238, 170, 35, 25, "打 印", "日记打印"), FrameColor),
+        coloured(control("超级按钮3", K::FlatButton, 297, 170, 35, 25, "删 除", "删除日记"), DefaultFrameColor),
+        coloured(control("超级按钮2", K::FlatButton, 238, 170, 35, 25, "打 印", "日记打印"), DefaultFrameColor),
         list,
         control("标签4", K::Label, 355, 200, 8, 482),
         toolbar,
@@ -115,7 +120,7 @@ QList<rt::ControlDef> mainControls()
         hidden(control("flash1", K::EditBox, 414, 257, 80, 20, "<embed src=\"")),
         hidden(control("flash插入", K::EditBox, 392, 240, 80, 20)),
         control("网页编辑框1", K::HtmlEditor, 353, 212, 621, 470),
-        coloured(control("标签3", K::Label, 160, 152, 819, 536), FrameColor),
+        coloured(control("标签3", K::Label, 160, 152, 819, 536), DefaultFrameColor),
         control("超文本浏览框1", K::WebView, 0, 656, 300, 60),
         control("标签10", K::Label, 0, 374, 168, 288),
         leftPicture,

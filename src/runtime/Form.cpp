@@ -97,9 +97,22 @@ void Form::runModal()
     modalLoop_ = nullptr;
 }
 
-void Form::setBackgroundPicture(const QPixmap& picture, PictureMode mode)
+void Form::setBackgroundPictureBytes(const QByteArray& bytes)
 {
-    background_ = picture;
+    // The reader's allocation limit refuses pictures too large to hold.
+    QPixmap picture;
+    if (!bytes.isEmpty() && picture.loadFromData(bytes) && !picture.isNull()) {
+        backgroundBytes_ = bytes;
+        background_ = picture;
+    } else {
+        backgroundBytes_.clear();
+        background_ = QPixmap();
+    }
+    update();
+}
+
+void Form::setPictureMode(PictureMode mode)
+{
     pictureMode_ = mode;
     update();
 }

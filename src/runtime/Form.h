@@ -57,7 +57,12 @@ public:
     // Shows the window and waits until it is destroyed.
     void runModal();
 
-    void setBackgroundPicture(const QPixmap& picture, PictureMode mode);
+    // The background picture as the bytes of a picture file. Bytes that are
+    // no picture are refused: the window then holds none and draws none.
+    void setBackgroundPictureBytes(const QByteArray& bytes);
+    QByteArray backgroundPictureBytes() const { return backgroundBytes_; }
+    void setPictureMode(PictureMode mode);
+    PictureMode pictureMode() const { return pictureMode_; }
 
 signals:
     void windowDestroyed();
@@ -78,6 +83,7 @@ private:
     const Handlers& handlers_;
     QMap<QString, QMenu*> menus_;
     QMap<QAction*, QString> menuHandlers_;
+    QByteArray backgroundBytes_;
     QPixmap background_;
     PictureMode pictureMode_ = PictureMode::Stretch;
     bool destroyed_ = false;

@@ -1,6 +1,8 @@
 #include "runtime/FormBuilder.h"
 
+#include "runtime/ControlColors.h"
 #include "runtime/SignalRelay.h"
+#include "runtime/controls/ColorPicker.h"
 #include "runtime/controls/DatePicker.h"
 #include "runtime/controls/NonVisual.h"
 #include "runtime/controls/PictureBox.h"
@@ -10,6 +12,7 @@
 #include "runtime/controls/TransparentLabel.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -94,6 +98,7 @@ QWidget* makeVisual(const ControlDef& def, QWidget* parent)
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);
         combo->addItems(def.items);
+        combo->setCurrentIndex(def.selection);
         return combo;
     }
     case ControlKind::ListBox:
@@ -112,8 +117,6 @@ QWidget* makeVisual(const ControlDef& def, QWidget* parent)
     }
     case ControlKind::PictureBox:
         return new PictureBox(parent);
-    case ControlKind::ColorPicker:
-        return new QWidget(parent);
     case ControlKind::GroupBox:
         return new QGroupBox(def.text, parent);
     case ControlKind::WebView:
@@ -152,23 +155,15 @@ void applyLook(const ControlDef& def, QWidget& widget)
         font.setBold(def.bold);
         widget.setFont(font);
     }
-    if (def.background.isValid() || def.foreground.isValid()) {
-        QPalette palette = widget.palette();
-        if (def.background.isValid()) {
-            palette.setColor(QPalette::Window, def.background);
-            palette.setColor(QPalette::Button, def.background);
-            widget.setAutoFillBackground(true);
-        }
-        if (def.foreground.isValid()) {
-            palette.setColor(QPalette::WindowText, def.foreground);
-            palette.setColor(QPalette::ButtonText, def.foreground);
-        }
-        widget.setPalette(palette);
-    }
+    if (def.background.isValid())
+        setControlBackground(widget, def.background);
+    if (def.foreground.isValid())
+        setControlForeground(widget, def.foreground);
     if (!def.styleSheet.isEmpty())
         widget.setStyleSheet(widget.styleSheet() + def.styleSheet);
     // A one-line caption shows whole: it may reach past its defined width.
-    if (auto* label = qobject_cast<TransparentLabel*>(&widget); label && !def.text.contains('\n')) {
+    if (auto* label = qobject_cast<TransparentLabel*>(&widget);
+        label && !def.text.contains('\n') && !Qt::mightBeRichText(def.text)) {
         label->setWordWrap(false);
         label->resize(def.geometry.size().expandedTo(label->sizeHint()));
     } else if (label && !def.text.trimmed().contains('\n')) {
@@ -227,8 +222,12 @@ Form* FormBuilder::build(const WindowDef& definition) const
         form->setPalette(palette);
         form->setAutoFillBackground(true);
     }
-    if (!definition.backgroundPicture.isEmpty())
-        form->setBackgroundPicture(QPixmap(definition.backgroundPicture), definition.pictureMode);
+    if (!definition.backgroundPicture.isEmpty()) {
+        QFile picture(definition.backgroundPicture);
+        if (picture.open(QIODevice::ReadOnly))
+            form->setBackgroundPictureBytes(picture.readAll());
+    }
+    form->setPictureMode(definition.pictureMode);
 
     // Earlier controls lie over later ones: create from the last, so each new
     // one is stacked above those before it.
@@ -286,7 +285,10 @@ void FormBuilder::bindControls(Form& form) const
             QObject::connect(&form.control<TransparentLabel>(name), &TransparentLabel::pressed, target, fire);
             break;
         case Event::Changed:
-            QObject::connect(&form.control<QLineEdit>(name), &QLineEdit::textChanged, target, fire);
+            if (auto* picker = qobject_cast<ColorPicker*>(&source))
+                QObject::connect(picker, &ColorPicker::colorPicked, target, fire);
+            else
+                QObject::connect(&form.control<QLineEdit>(name), &QLineEdit::textChanged, target, fire);
             break;
         case Event::KeyDown:
             source.installEventFilter(new KeyRelay(form, name));
@@ -295,7 +297,11 @@ void FormBuilder::bindControls(Form& form) const
             QObject::connect(&form.control<DatePicker>(name), &DatePicker::datePicked, target, fire);
             break;
         case Event::ItemSelected:
-            QObject::connect(&form.control<ReportList>(name), &ReportList::rowChosen, target, fire);
+            // A combo box reports the user's choice only, not changes made by code.
+            if (auto* combo = qobject_cast<QComboBox*>(&source))
+                QObject::connect(combo, &QComboBox::activated, target, fire);
+            else
+                QObject::connect(&form.control<ReportList>(name), &ReportList::rowChosen, target, fire);
             break;
         case Event::DoubleClicked:
             QObject::connect(&form.control<ReportList>(name), &QTreeWidget::itemDoubleClicked, target, fire);

@@ -27,7 +27,7 @@ enum class ControlKind {
     ReportList,        // columns given as "title:width" items
     Toolbar,
     PictureBox,        // plays animated GIF bytes fitted into its size
-    ColorPicker,
+    ColorPicker,       // made by the application's factory (it needs the colour dialog)
     GroupBox,
     HtmlEditor,        // made by the editor's factory
     WebView,
@@ -83,6 +83,8 @@ struct ControlDef {
     bool handCursor = false;
     QColor background;         // invalid: inherited / transparent
     QColor foreground;
+    QColor color;              // colour picker: the colour it starts with
+    int selection = 0;         // combo box: the item selected at start, -1 for none
     QString styleSheet;        // for looks a colour alone cannot give (gradients)
     int dropDownIndex = -1;    // toolbar: the button with a drop-down arrow
 };

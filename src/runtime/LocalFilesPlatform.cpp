@@ -17,6 +17,11 @@ std::optional<QByteArray> LocalFilesPlatform::readFile(const QString& path)
     return readWholeFile(path);
 }
 
+std::optional<QByteArray> LocalFilesPlatform::readFileUpTo(const QString& path, qint64 maxBytes)
+{
+    return readWholeFile(path, maxBytes);
+}
+
 bool LocalFilesPlatform::writeFileWhole(const QString& path, const QByteArray& bytes)
 {
     return rt::writeFileWhole(path, bytes);

@@ -85,6 +85,8 @@ public:
     // flushed, then renamed over it.
     virtual bool fileExists(const QString& path) = 0;
     virtual std::optional<QByteArray> readFile(const QString& path) = 0;
+    // The same for a regular file of at most maxBytes; anything else gives none.
+    virtual std::optional<QByteArray> readFileUpTo(const QString& path, qint64 maxBytes) = 0;
     virtual bool writeFileWhole(const QString& path, const QByteArray& bytes) = 0;
     virtual bool copyFileWhole(const QString& from, const QString& to) = 0;
 

@@ -99,6 +99,7 @@ void onMainWindowDestroying(app::DiaryContext& diary)
 {
     closeEntryRecordSet(diary);
     copyDiaryDatabase(diaryPath(diary), backupPath(diary));
+    app::restoreWebPanelWindowProc(diary.globals);
 }
 
 void onExportDataCommand(app::DiaryContext& diary)

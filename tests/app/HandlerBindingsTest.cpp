@@ -39,8 +39,8 @@ TEST(HandlerBindings, EveryBoundNameIsRegisteredOrStillPending)
     app::DiaryContext diary(platform, folder.path());
     app::registerAllHandlers(diary);
     QStringList bound;
-    for (const rt::WindowDef& window :
-         {forms::mainWindow(), forms::loginWindow(), forms::printWindow(), forms::userInfoWindow()})
+    for (const rt::WindowDef& window : {forms::mainWindow(), forms::loginWindow(), forms::printWindow(),
+                                        forms::userInfoWindow(), forms::skinWindow(), forms::aboutWindow()})
         bound << boundHandlers(window);
     const QStringList pending = pendingHandlers();
     for (const QString& name : bound)

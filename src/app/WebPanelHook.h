@@ -1,0 +1,12 @@
+#pragma once
+
+namespace app {
+
+class DiaryContext;
+
+// Makes the main window's web panel and binds onWebPanelEvent: at each load
+// of the panel's page, until it succeeds once, an event filter is put in
+// front of the panel's inner widget that swallows the right mouse button.
+void registerWebPanel(DiaryContext& diary);
+
+}  // namespace app
