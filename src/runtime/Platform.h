@@ -64,8 +64,8 @@ public:
     virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
     // The family name of the font chosen.
     virtual std::optional<QString> fontDialog() = 0;
-    // A plain colour dialog: no preset colour, no custom colours kept.
-    virtual std::optional<QColor> colorDialog() = 0;
+    // A plain colour dialog that starts at `initial`; no custom colours kept.
+    virtual std::optional<QColor> colorDialog(const QColor& initial = Qt::black) = 0;
     // The address for a hyperlink over the current selection.
     virtual std::optional<QString> hyperlinkDialog(const QString& initialUrl) = 0;
     // Runs the editor's find dialog; `find` is called for every search the

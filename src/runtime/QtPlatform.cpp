@@ -151,9 +151,9 @@ std::optional<QString> QtPlatform::fontDialog()
     return font.family();
 }
 
-std::optional<QColor> QtPlatform::colorDialog()
+std::optional<QColor> QtPlatform::colorDialog(const QColor& initial)
 {
-    QColorDialog dialog(Qt::black, dialogParent());
+    QColorDialog dialog(initial, dialogParent());
     // Every call starts from the same white custom colours: none is kept.
     for (int index = 0; index < QColorDialog::customCount(); ++index)
         QColorDialog::setCustomColor(index, Qt::white);

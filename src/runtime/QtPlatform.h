@@ -28,7 +28,7 @@ public:
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> fontDialog() override;
-    std::optional<QColor> colorDialog() override;
+    std::optional<QColor> colorDialog(const QColor& initial = Qt::black) override;
     std::optional<QString> hyperlinkDialog(const QString& initialUrl) override;
     void findDialog(const FindFunction& find) override;
     QAction* popupMenu(QMenu* menu) override;

@@ -126,6 +126,7 @@ TEST_F(SkinWindowTest, ChangesPreviewOnTheMainWindowWithoutWritingTheFile)
         EXPECT_EQ(path(w).text(), diary.file("绿.png"));
     });
     EXPECT_FALSE(destroyed);
+    EXPECT_EQ(platform().colorDialogStarts, QList<QColor>{QColor(247, 249, 244)});
     EXPECT_EQ(mainColors, all(otherColor));
     EXPECT_TRUE(otherControlsKept);
     EXPECT_EQ(main().pictureMode(), rt::PictureMode::Tile);

@@ -56,8 +56,9 @@ std::optional<QString> ScriptedPlatform::fontDialog()
     return take(fontAnswers);
 }
 
-std::optional<QColor> ScriptedPlatform::colorDialog()
+std::optional<QColor> ScriptedPlatform::colorDialog(const QColor& initial)
 {
+    colorDialogStarts << initial;
     return take(colorAnswers);
 }
 

@@ -36,6 +36,7 @@ public:
     // What happened.
     QList<rt::MessageBoxRequest> messages;
     QList<QString> inputPrompts;
+    QList<QColor> colorDialogStarts;  // the colour each colour dialog opened at
     QStringList hyperlinkInitialUrls;
     QList<rt::FileDialogRequest> fileDialogs;
     QList<QString> menusShown;
@@ -51,7 +52,7 @@ public:
     std::optional<QString> openFileDialog(const rt::FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const rt::FileDialogRequest& request) override;
     std::optional<QString> fontDialog() override;
-    std::optional<QColor> colorDialog() override;
+    std::optional<QColor> colorDialog(const QColor& initial = Qt::black) override;
     std::optional<QString> hyperlinkDialog(const QString& initialUrl) override;
     void findDialog(const rt::FindFunction& find) override;
     QAction* popupMenu(QMenu* menu) override;

@@ -21,7 +21,7 @@ void ColorPicker::setColor(const QColor& color)
 
 void ColorPicker::choose()
 {
-    const std::optional<QColor> chosen = platform_.colorDialog();
+    const std::optional<QColor> chosen = platform_.colorDialog(color_);
     if (!chosen || !chosen->isValid())
         return;
     setColor(*chosen);
