@@ -50,7 +50,7 @@ void openHelpPage(DiaryContext& diary, const QString& section)
         return;
     const QByteArray page = resource.readAll();
     const QString path = diary.programFile(HelpPageFile);
-    if (diary.platform.readFile(path) != page && !diary.platform.writeFileWhole(path, page))
+    if (diary.platform.readFileUpTo(path, page.size()) != page && !diary.platform.writeFileWhole(path, page))
         return;
     QUrl url = QUrl::fromLocalFile(path);
     url.setFragment(section);
