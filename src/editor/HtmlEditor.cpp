@@ -187,12 +187,20 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
 {
     if (m_readUnderWay)
         return;
+    m_readUnderWay = true;
     if (!m_loaded) {
-        // Nothing to read from yet; the first read goes once the page is there.
+        // The read goes once the page is there.
+        connect(
+            this, &HtmlEditor::ready, this,
+            [this, receiver = QPointer<QObject>(context), done = std::move(done)]() mutable {
+                m_readUnderWay = false;
+                if (receiver)
+                    readDocumentHtmlLater(receiver, std::move(done));
+            },
+            Qt::SingleShotConnection);
         startEngine();
         return;
     }
-    m_readUnderWay = true;
     const quint64 changes = m_changes;
     const QPointer<HtmlEditor> self(this);
     const QPointer<QObject> receiver(context);

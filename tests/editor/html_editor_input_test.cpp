@@ -121,6 +121,19 @@ TEST_F(InputTest, TheDocumentReadStaysKnownUntilSomethingChangesIt)
     EXPECT_FALSE(editor->unchangedDocumentHtml()) << "a command counts as a change";
 }
 
+TEST(EditorEngine, AReadAskedBeforeTheEngineStartedLandsOnceItIsReady)
+{
+    ScriptedPlatform platform;
+    rt::SharedWebProfile profile;
+    HtmlEditor editor(platform, profile);
+    EXPECT_FALSE(editor.engineStarted());
+    QString read;
+    editor.readDocumentHtmlLater(&editor, [&](const QString& html) { read = html; });
+    EXPECT_TRUE(editor.engineStarted());
+    QTest::qWaitFor([&] { return !read.isEmpty(); }, 30'000);
+    EXPECT_TRUE(read.contains(QLatin1String("<BODY></BODY>")));
+}
+
 TEST_F(InputTest, AReadOverTakenByAChangeIsDropped)
 {
     editor->setDocumentHtml(QStringLiteral("<P>old</P>"));

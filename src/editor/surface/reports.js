@@ -6,7 +6,9 @@
 
   let reports = null;
   let unreported = false;
-  let changedSinceRead = false;
+  // Nothing has been read yet, so the program counts the new document as
+  // changed already: the first report is due after the first read.
+  let changedSinceRead = true;
 
   function documentChanged() {
     if (changedSinceRead)
