@@ -9,10 +9,12 @@
 
 #include "Comparison.h"
 #include "DiaryHarness.h"
+#include "PendingHandlers.h"
 
 #include "editor/HtmlEditor.h"
 #include "editor/MoodWeatherPictures.h"
 #include "runtime/Form.h"
+#include "runtime/Handlers.h"
 #include "runtime/controls/ReportList.h"
 #include "runtime/controls/RichEditBox.h"
 #include "store/Database.h"
@@ -297,6 +299,8 @@ int main(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    // As in the tests: handlers not written yet stay unconnected.
+    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
     benchmark::Initialize(&argc, argv);
 
     EditorBenchmarks benchmarks;

@@ -2,7 +2,6 @@
 
 #include "runtime/WebEngineSide.h"
 
-#include <QPointer>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>

@@ -26,6 +26,9 @@ const char* const FindTextNode = R"(
 
 QVariant runScript(HtmlEditor& editor, const QString& script)
 {
+    // page() would make a page of its own on another profile before the engine starts.
+    editor.startEngine();
+    QTest::qWaitFor([&] { return editor.isReady(); }, 30'000);
     return runScriptAndWait(*editor.page(), script);
 }
 
