@@ -35,6 +35,11 @@ void prepareProcess()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The editor and the web panel show only the program's own local pages:
+    // one render process serves them all; the engine would keep another.
+    const QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!engineFlags.contains("--renderer-process-limit"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (engineFlags + " --renderer-process-limit=1").trimmed());
 }
 
 void registerAllHandlers(DiaryContext& diary)

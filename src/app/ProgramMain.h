@@ -12,7 +12,8 @@ class DiaryContext;
 
 // What the process needs before the application object exists: the web
 // engine's sandbox off when running as root (it refuses to start otherwise),
-// and the GStreamer music backend (FFmpeg's crashes without a sound device).
+// one render process for the web views, and the GStreamer music backend
+// (FFmpeg's crashes without a sound device).
 void prepareProcess();
 
 // Registers the handlers of every subsystem under the names the windows bind.
