@@ -13,9 +13,6 @@ DiaryContext::DiaryContext(rt::Platform& platform, QString programFolder)
     builder_.addFactory(rt::ControlKind::HtmlEditor, [this](const rt::ControlDef&, QWidget* parent) {
         return new editor::HtmlEditor(this->platform, webProfile_, parent);
     });
-    builder_.addFactory(rt::ControlKind::WebView, [this](const rt::ControlDef&, QWidget* parent) {
-        return new rt::LazyWebView(webProfile_, parent);
-    });
     builder_.addFactory(rt::ControlKind::Database, [](const rt::ControlDef&, QWidget* parent) {
         return new store::DatabaseObject(parent);
     });

@@ -9,6 +9,7 @@
 #include "runtime/WebEngineSide.h"
 
 #include <QUrl>
+#include <QWebEngineView>
 
 namespace app {
 

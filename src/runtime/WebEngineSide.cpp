@@ -1,7 +1,7 @@
 #include "runtime/WebEngineSide.h"
 
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWidget>
 
 namespace rt {
 
@@ -25,23 +25,6 @@ void startWebEngines(QWidget& window)
         if (auto* lazy = dynamic_cast<LazyWebEngine*>(widget))
             lazy->startEngine();
     }
-}
-
-LazyWebView::LazyWebView(SharedWebProfile& profile, QWidget* parent) : QWebEngineView(parent), profile_(profile) {}
-
-LazyWebView::~LazyWebView()
-{
-    // A page must go before the view that shows it.
-    delete page_;
-}
-
-void LazyWebView::startEngine()
-{
-    if (page_)
-        return;
-    page_ = new QWebEnginePage(profile_.profile(), this);
-    setPage(page_);
-    emit engineStartedWith(page_);
 }
 
 }  // namespace rt

@@ -5,9 +5,9 @@
 // than showing the login window does.
 
 #include <QPointer>
-#include <QWebEngineView>
 
 class QWebEngineProfile;
+class QWidget;
 
 namespace rt {
 
@@ -38,24 +38,5 @@ public:
 
 // Starts the engine of every lazy view among `window`'s descendants.
 void startWebEngines(QWidget& window);
-
-// A plain web view on the shared profile whose page exists only once its
-// engine has started; `engineStarted` then tells who loads what into it.
-class LazyWebView : public QWebEngineView, public LazyWebEngine {
-    Q_OBJECT
-public:
-    LazyWebView(SharedWebProfile& profile, QWidget* parent = nullptr);
-    ~LazyWebView() override;
-
-    void startEngine() override;
-    bool engineStarted() const override { return page_ != nullptr; }
-
-signals:
-    void engineStartedWith(QWebEnginePage* page);
-
-private:
-    SharedWebProfile& profile_;
-    QWebEnginePage* page_ = nullptr;
-};
 
 }  // namespace rt
