@@ -72,7 +72,7 @@ QList<rt::ControlDef> mainControls()
         hand(control("透明标签13", K::TransparentLabel, 87, 500, 50, 20, "关于日记")),
         control("透明标签12", K::TransparentLabel, 34, 559, 72, 24, "作者：砚舟"),
         control("透明标签9", K::TransparentLabel, 26, 584, 106, 24, "QQ：20100822"),
-        small(hand(control("透明标签11", K::TransparentLabel, 30, 614, 88, 12, "砚舟日记本主页"))),
+        small(hand(control("透明标签11", K::TransparentLabel, 30, 614, 88, 12, "yanzhouriji.cn"))),
         hidden(control("背景皮肤框", K::EditBox, 40, 176, 80, 20)),
         userName,
         control("外部数据库2", K::Database, 16, 208, 26, 26),

@@ -9,6 +9,7 @@
 
 #include "runtime/WholeFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +62,12 @@ protected:
             return {};
         const int rows = db.query("select 标题 from rj");
         return db.field(rows, "标题").toString();
+    }
+
+    static ino_t inodeOf(const QString& path)
+    {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
     }
 
     QTemporaryDir folder;
@@ -173,6 +181,9 @@ TEST_F(DatabaseCopyTest, AKillDuringACopyLeavesTheTargetOldOrNew)
     QStringList seen;
     int killedMidCopy = 0;
     for (int round = 0; round < 12; ++round) {
+        // A killed copy leaves its temporary file; it must not count as the next one.
+        for (const QString& left : QDir(folder.path()).entryList({".rj.bak.*"}, QDir::Hidden | QDir::Files))
+            QFile::remove(folder.filePath(left));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -181,9 +192,11 @@ TEST_F(DatabaseCopyTest, AKillDuringACopyLeavesTheTargetOldOrNew)
                 store::copyDiaryDatabase(small, target);
             }
         }
+        // Bounded by time, not by a count of polls, so a busy machine waits longer.
+        const QDeadlineTimer deadline(20000);
         if (round % 2 == 0) {
-            // Wait until a temporary copy exists beside the target.
-            for (int i = 0; i < 2000; ++i) {
+            // Kill while a temporary copy exists beside the target.
+            while (!deadline.hasExpired()) {
                 if (!QDir(folder.path()).entryList({".rj.bak.*"}, QDir::Hidden | QDir::Files).isEmpty()) {
                     ++killedMidCopy;
                     break;
@@ -191,7 +204,11 @@ TEST_F(DatabaseCopyTest, AKillDuringACopyLeavesTheTargetOldOrNew)
                 QThread::usleep(100);
             }
         } else {
-            QThread::usleep(1000 + 3000 * round);
+            // Kill at some moment after the child has replaced the target at least once.
+            const ino_t before = inodeOf(target);
+            while (!deadline.hasExpired() && inodeOf(target) == before)
+                QThread::usleep(200);
+            QThread::usleep(1000 * round);
         }
         ::kill(child, SIGKILL);
         int status = 0;
