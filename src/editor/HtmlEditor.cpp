@@ -295,6 +295,10 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
     const bool editable = state.value(QStringLiteral("editable")).toBool();
     const bool writesClipboard = action != QWebEnginePage::Paste && selected;
     const bool pageActs = action == QWebEnginePage::Copy ? selected : editable;
+    // An action the page would refuse now is not sent at all: it reaches the
+    // page on its own time and could land after browse mode has ended.
+    if (!pageActs)
+        return;
 
     bool clipboardChanged = false;
     QEventLoop clipboardLoop;
@@ -308,12 +312,10 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
 
     QElapsedTimer elapsed;
     elapsed.start();
-    if (pageActs) {
-        while (!evaluate(QStringLiteral("editorSurface.clipboardEventSeen()")).toBool()
-               && elapsed.elapsed() < ClipboardTimeoutMs) {
-        }
+    while (!evaluate(QStringLiteral("editorSurface.clipboardEventSeen()")).toBool()
+           && elapsed.elapsed() < ClipboardTimeoutMs) {
     }
-    if (writesClipboard && pageActs && !clipboardChanged) {
+    if (writesClipboard && !clipboardChanged) {
         QTimer::singleShot(std::max<qint64>(0, ClipboardTimeoutMs - elapsed.elapsed()), &clipboardLoop,
                            &QEventLoop::quit);
         clipboardLoop.exec(QEventLoop::ExcludeUserInputEvents);

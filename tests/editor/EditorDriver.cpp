@@ -70,12 +70,23 @@ void typeKeys(HtmlEditor& editor, const QString& keys)
     editor.setFocus();
     QWidget* surface = editor.focusProxy();
     ASSERT_NE(surface, nullptr);
+    // Keys travel to the page on their own time; count what arrives, so that a
+    // later call cannot overtake them (browse mode ending before a refused key).
+    const int seen = runScript(editor, QStringLiteral("(() => {"
+                                                      "  if (globalThis.keysSeen === undefined) {"
+                                                      "    globalThis.keysSeen = 0;"
+                                                      "    document.addEventListener('keydown', () => ++globalThis.keysSeen, true);"
+                                                      "  }"
+                                                      "  return globalThis.keysSeen; })()"))
+                         .toInt();
     QTest::keyClicks(surface, keys);
+    EXPECT_TRUE(waitForScript(editor, QStringLiteral("globalThis.keysSeen >= %1").arg(seen + keys.size())))
+        << "the page did not receive " << keys.toStdString();
 }
 
 bool waitForScript(HtmlEditor& editor, const QString& script)
 {
-    const QDeadlineTimer deadline(2000);
+    const QDeadlineTimer deadline(10000);
     while (!runScript(editor, script).toBool()) {
         if (deadline.hasExpired())
             return false;

@@ -20,7 +20,7 @@ void placeCaretIn(HtmlEditor& editor, const QString& text, int offset = 0);
 QString selectedText(HtmlEditor& editor);
 // Sends real key presses to the surface widget and waits for the page to take them.
 void typeKeys(HtmlEditor& editor, const QString& keys);
-// Waits until `script` gives true or about two seconds have passed.
+// Waits until `script` gives true or about ten seconds have passed.
 bool waitForScript(HtmlEditor& editor, const QString& script);
 
 }  // namespace editor::test

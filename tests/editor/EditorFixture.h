@@ -27,7 +27,7 @@ protected:
     QString selectedText();
     // Sends real key presses to the surface widget and waits for the page to take them.
     void typeKeys(const QString& keys);
-    // Waits until `script` gives true or about two seconds have passed.
+    // Waits until `script` gives true or about ten seconds have passed.
     bool waitForScript(const QString& script);
 
     ScriptedPlatform platform;

@@ -68,7 +68,8 @@ TEST_F(InputTest, BrowseModeLocksElementsEditableOfTheirOwn)
     typeKeys(QStringLiteral("!"));
     // Keys arrive in order: once "!" is in, the refused keys have been handled too.
     ASSERT_TRUE(waitForScript(QStringLiteral("document.body.textContent.includes('!')")));
-    EXPECT_EQ(editor->documentHtml(), QString(browsed).replace(QStringLiteral(">own<"), QStringLiteral(">own!<")));
+    EXPECT_EQ(editor->documentHtml().toStdString(),
+              QString(browsed).replace(QStringLiteral(">own<"), QStringLiteral(">own!<")).toStdString());
     EXPECT_TRUE(browsed.contains(QStringLiteral("<DIV contenteditable=true>"))) << browsed.toStdString();
 }
 
