@@ -21,6 +21,7 @@
 #include "forms/Forms.h"
 #include "layout/MainWindowLayout.h"
 #include "runtime/Form.h"
+#include "runtime/WebEngineSide.h"
 #include "skin/SkinWindow.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ void prepareProcess()
     const QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!engineFlags.contains("--renderer-process-limit"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (engineFlags + " --renderer-process-limit=1").trimmed());
+    rt::deferSharedGlContext();
 }
 
 void registerAllHandlers(DiaryContext& diary)

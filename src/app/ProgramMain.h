@@ -12,8 +12,9 @@ class DiaryContext;
 
 // What the process needs before the application object exists: the web
 // engine's sandbox off when running as root (it refuses to start otherwise),
-// one render process for the web views, and the GStreamer music backend
-// (FFmpeg's crashes without a sound device).
+// one render process for the web views, the GStreamer music backend
+// (FFmpeg's crashes without a sound device), and the web views' shared GL
+// context left to be made after the login window shows.
 void prepareProcess();
 
 // Registers the handlers of every subsystem under the names the windows bind.

@@ -36,6 +36,10 @@ public:
     virtual bool engineStarted() const = 0;
 };
 
+// Called before the application object exists: the GL context the web
+// views share is then made when the first engine starts, not at start-up.
+void deferSharedGlContext();
+
 // Starts the engine of every lazy view among `window`'s descendants.
 void startWebEngines(QWidget& window);
 
