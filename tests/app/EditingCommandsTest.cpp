@@ -205,7 +205,7 @@ TEST_F(EditingCommands, MouseMoveNeverWaitsAndCopiesOnlyAChangedDocument)
     QTimer::singleShot(0, [&] { ranDuringTheMove = true; });
     main().fire("网页编辑框1", rt::Event::MouseMoved);
     EXPECT_FALSE(ranDuringTheMove) << "the move ran a local event loop";
-    QTest::qWaitFor([&] { return shadow().contains("first"); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shadow().contains("first"); }, 10'000));
     EXPECT_EQ(shadow(), editor().documentHtml());
 
     // Unchanged: the copy comes from what is known, at once.

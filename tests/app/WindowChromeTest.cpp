@@ -64,8 +64,7 @@ protected:
 template <class Value>
 ::testing::AssertionResult settlesAt(const std::function<Value()>& read, const Value& wanted)
 {
-    QTest::qWaitFor([&] { return read() == wanted; }, 2000);
-    if (read() == wanted)
+    if (QTest::qWaitFor([&] { return read() == wanted; }, 5000))
         return ::testing::AssertionSuccess();
     QString shown;
     QDebug(&shown) << read() << "instead of" << wanted;

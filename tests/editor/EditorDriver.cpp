@@ -28,7 +28,8 @@ QVariant runScript(HtmlEditor& editor, const QString& script)
 {
     // page() would make a page of its own on another profile before the engine starts.
     editor.startEngine();
-    QTest::qWaitFor([&] { return editor.isReady(); }, 30'000);
+    if (!QTest::qWaitFor([&] { return editor.isReady(); }, 30'000))
+        ADD_FAILURE() << "the editor's engine did not become ready";
     return runScriptAndWait(*editor.page(), script);
 }
 

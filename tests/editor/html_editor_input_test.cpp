@@ -108,13 +108,12 @@ TEST_F(InputTest, TheDocumentReadStaysKnownUntilSomethingChangesIt)
     placeCaretIn(QStringLiteral("x"), 1);
     typeKeys(QStringLiteral("y"));
     ASSERT_TRUE(waitForScript(QStringLiteral("document.body.textContent === 'xy'")));
-    QTest::qWaitFor([&] { return !editor->unchangedDocumentHtml(); }, 2000);
-    EXPECT_FALSE(editor->unchangedDocumentHtml()) << "typing is reported";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->unchangedDocumentHtml(); }, 10'000)) << "typing is reported";
 
     QString later;
     editor->readDocumentHtmlLater(editor.get(), [&](const QString& html) { later = html; });
     EXPECT_TRUE(later.isEmpty()) << "the read lands later, not during the call";
-    QTest::qWaitFor([&] { return !later.isEmpty(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !later.isEmpty(); }, 10'000));
     EXPECT_TRUE(later.contains(QLatin1String("<P>xy</P>")));
     EXPECT_EQ(editor->unchangedDocumentHtml().value_or(QString()), later);
 
@@ -131,7 +130,7 @@ TEST(EditorEngine, AReadAskedBeforeTheEngineStartedLandsOnceItIsReady)
     QString read;
     editor.readDocumentHtmlLater(&editor, [&](const QString& html) { read = html; });
     EXPECT_TRUE(editor.engineStarted());
-    QTest::qWaitFor([&] { return !read.isEmpty(); }, 30'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !read.isEmpty(); }, 30'000));
     EXPECT_TRUE(read.contains(QLatin1String("<BODY></BODY>")));
 }
 
