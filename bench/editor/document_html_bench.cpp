@@ -9,6 +9,7 @@
 
 #include "Comparison.h"
 #include "DiaryHarness.h"
+#include "HeadlessProcess.h"
 #include "PendingHandlers.h"
 
 #include "editor/HtmlEditor.h"
@@ -39,8 +40,6 @@
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
-
-#include <unistd.h>
 
 namespace {
 
@@ -294,10 +293,7 @@ std::vector<Comparison> EditorBenchmarks::registerAll()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    prepareHeadlessProcess();
     QApplication app(argc, argv);
     // As in the tests: handlers not written yet stay unconnected.
     rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());

@@ -6,6 +6,7 @@
 #include "EntryBenchmarks.h"
 #include "LargeDiary.h"
 #include "SortBenchmarks.h"
+#include "HeadlessProcess.h"
 #include "PendingHandlers.h"
 
 #include "runtime/Handlers.h"
@@ -15,8 +16,6 @@
 #include <QFile>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -36,11 +35,7 @@ QByteArray peakMemory()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareHeadlessProcess();
     QApplication app(argc, argv);
     // As in the tests: handlers not written yet stay unconnected.
     rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
