@@ -10,12 +10,10 @@
 #include "Comparison.h"
 #include "DiaryHarness.h"
 #include "HeadlessProcess.h"
-#include "PendingHandlers.h"
 
 #include "editor/HtmlEditor.h"
 #include "editor/MoodWeatherPictures.h"
 #include "runtime/Form.h"
-#include "runtime/Handlers.h"
 #include "runtime/controls/ReportList.h"
 #include "runtime/controls/RichEditBox.h"
 #include "store/Database.h"
@@ -295,8 +293,6 @@ int main(int argc, char** argv)
 {
     prepareHeadlessProcess();
     QApplication app(argc, argv);
-    // As in the tests: handlers not written yet stay unconnected.
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
     benchmark::Initialize(&argc, argv);
 
     EditorBenchmarks benchmarks;

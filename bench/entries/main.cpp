@@ -7,9 +7,6 @@
 #include "LargeDiary.h"
 #include "SortBenchmarks.h"
 #include "HeadlessProcess.h"
-#include "PendingHandlers.h"
-
-#include "runtime/Handlers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,8 +34,6 @@ int main(int argc, char** argv)
 {
     prepareHeadlessProcess();
     QApplication app(argc, argv);
-    // As in the tests: handlers not written yet stay unconnected.
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
     benchmark::Initialize(&argc, argv);
 
     QElapsedTimer setUp;

@@ -1,9 +1,6 @@
 // Test entry for tests that need widgets or the web engine: one
 // QApplication for the whole run, headless.
 #include "HeadlessProcess.h"
-#include "PendingHandlers.h"
-
-#include "runtime/Handlers.h"
 
 #include <QApplication>
 
@@ -13,7 +10,6 @@ int main(int argc, char** argv)
 {
     prepareHeadlessProcess();
     QApplication app(argc, argv);
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,5 +4,6 @@
 // benchmarks) sets before its application object exists: the offscreen
 // platform unless another is asked for, the engine's sandbox off as root
 // (it refuses to start otherwise), GStreamer music (FFmpeg's crashes without
-// a sound device), and the GL context the web views share.
+// a sound device), and the GL context the web views share. A binding to a
+// handler nobody registered (and not on the pending list) fails loudly.
 void prepareHeadlessProcess();
