@@ -281,8 +281,9 @@ TEST(Startup, AnUnreadableDiaryFileIsNamedAndLeftAlone)
         ASSERT_EQ(lstat(path.toLocal8Bit().constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
-        if (bytes)
+        if (bytes) {
             EXPECT_EQ(rt::readWholeFile(path), bytes);
+        }
     }
 }
 

@@ -113,10 +113,12 @@ TEST_F(WindowChrome, MaximiseLaysOutForTheScreenAndRestorePutsEveryControlBack)
     const QMap<QString, QRect> design = controlPlaces(main());
     // The registrations measured the controls where the definition puts
     // them; one-line captions may have grown to show whole.
-    for (const rt::ControlDef& control : forms::mainWindow().controls)
+    for (const rt::ControlDef& control : forms::mainWindow().controls) {
         if (design.contains(control.name) && control.kind != rt::ControlKind::TransparentLabel &&
-            control.name != "图形按钮1" && control.name != "标签10")
+            control.name != "图形按钮1" && control.name != "标签10") {
             EXPECT_EQ(design[control.name], control.geometry) << control.name.toStdString();
+        }
+    }
 
     click("最大化");
     ASSERT_TRUE(placedAt(main(), MaximisedPlace));

@@ -91,8 +91,9 @@ TEST_P(TableCommand, IsOneUndoStepInOrderWithTyping)
     editor->execCommand(tableCase.command, ExecOptionDoDefault);
     const QString typed = QString(ThreeByThreeShape).replace("c3", "c3x");
     ASSERT_EQ(shape(), QString::fromLatin1(tableCase.shape).replace("c3", "c3x"));
-    if (shape() != typed)
+    if (shape() != typed) {
         EXPECT_TRUE(undoGives(typed)) << shape().toStdString();
+    }
     EXPECT_TRUE(undoGives(ThreeByThreeShape)) << shape().toStdString();
 }
 

@@ -271,8 +271,9 @@ TEST_F(DatabaseTest, WalkShowsTheRowsOfItsQueryWhateverIsWrittenMeanwhile)
     QVariantList ids;
     for (db.firstRow(handle); !db.atEnd(handle); db.nextRow(handle)) {
         ids << db.field(handle, "编号");
-        if (ids.size() == 2)
+        if (ids.size() == 2) {
             ASSERT_TRUE(other.execute("insert into rj (标题) values (?)", {"d"}));
+        }
     }
     const QVariantList expected{qint64(539), qint64(544), qint64(545), qint64(546)};
     EXPECT_EQ(ids, expected);

@@ -17,7 +17,11 @@ std::optional<T> ScriptedPlatform::take(std::deque<std::optional<T>>& queue)
 {
     if (queue.empty())
         return std::nullopt;
-    std::optional<T> answer = queue.front();
+    // Moved out through emplace: copying the optional itself trips a false
+    // maybe-uninitialized warning in g++ 12.
+    std::optional<T> answer;
+    if (queue.front())
+        answer.emplace(std::move(*queue.front()));
     queue.pop_front();
     return answer;
 }
