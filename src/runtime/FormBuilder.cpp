@@ -26,6 +26,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace rt {
@@ -61,6 +62,15 @@ private:
     QString source_;
 };
 
+// Qt would cut a longer text at 32,767 characters without a word; a box
+// keeps whatever is typed or pasted, and the handler that reads it decides.
+QLineEdit* makeLineEdit(const QString& text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
 QWidget* makeVisual(const ControlDef& def, QWidget* parent)
 {
     switch (def.kind) {
@@ -86,9 +96,9 @@ QWidget* makeVisual(const ControlDef& def, QWidget* parent)
         return button;
     }
     case ControlKind::EditBox:
-        return new QLineEdit(def.text, parent);
+        return makeLineEdit(def.text, parent);
     case ControlKind::PasswordBox: {
-        auto* edit = new QLineEdit(def.text, parent);
+        QLineEdit* edit = makeLineEdit(def.text, parent);
         edit->setEchoMode(QLineEdit::Password);
         // A star for each character, not the style's dot.
         edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
