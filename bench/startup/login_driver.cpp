@@ -11,7 +11,6 @@
 #include "app/ProgramMain.h"
 #include "editor/HtmlEditor.h"
 #include "runtime/Form.h"
-#include "runtime/Handlers.h"
 #include "runtime/QtPlatform.h"
 
 #include <QApplication>
@@ -106,7 +105,6 @@ int main(int argc, char** argv)
     }
     app::prepareProcess();
     QApplication application(argc, argv);
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Warn);
     const QString programFolder = QString::fromLocal8Bit(argv[1]);
     rt::QtPlatform platform(programFolder);
     Driver driver(std::atoi(argv[2]), argc > 3 && QByteArray(argv[3]) == "--idle");

@@ -8,7 +8,7 @@
 namespace app {
 
 DiaryContext::DiaryContext(rt::Platform& platform, QString programFolder)
-    : platform(platform), programFolder(std::move(programFolder)), builder_(handlers)
+    : platform(platform), programFolder(std::move(programFolder)), builder_(handlers, platform)
 {
     builder_.addFactory(rt::ControlKind::HtmlEditor, [this](const rt::ControlDef&, QWidget* parent) {
         return new editor::HtmlEditor(this->platform, webProfile_, parent);

@@ -67,11 +67,30 @@ void registerAllHandlers(DiaryContext& diary)
     registerAboutHandlers(diary);
 }
 
+bool checkHandlerBindings(DiaryContext& diary)
+{
+    QStringList unbound;
+    for (const rt::WindowDef& window : {forms::mainWindow(), forms::loginWindow(), forms::printWindow(),
+                                        forms::userInfoWindow(), forms::skinWindow(), forms::aboutWindow()})
+        for (const QString& name : rt::unboundHandlers(window, diary.handlers))
+            unbound << window.name + '/' + name;
+    if (unbound.isEmpty())
+        return true;
+    rt::reportInternalError(diary.platform,
+                            QStringLiteral("handlers nobody registered: %1").arg(unbound.join(QStringLiteral(", "))),
+                            QStringLiteral("程序无法启动"));
+    return false;
+}
+
 int programMain(rt::Platform& platform, const QString& programFolder)
 {
     DiaryContext diary(platform, programFolder);
     initGlobals(diary.globals);
     registerAllHandlers(diary);
+    // Every window is checked now, not when it first opens: a login window
+    // that cannot be built would leave the hidden main window running alone.
+    if (!checkHandlerBindings(diary))
+        return 1;
     {
         QApplication::setQuitOnLastWindowClosed(false);
         QObject guard;

@@ -20,9 +20,13 @@ void prepareProcess();
 // Registers the handlers of every subsystem under the names the windows bind.
 void registerAllHandlers(DiaryContext& diary);
 
+// True when every handler that a window binds is registered. Otherwise says
+// which are missing, as an internal error that keeps the program from starting.
+bool checkHandlerBindings(DiaryContext& diary);
+
 // The program: creates the main window (which runs the whole start-up and
 // the login), runs the message loop until the main window is destroyed, and
-// releases the global state. Always returns exit code 0.
+// releases the global state. Returns exit code 0, or 1 when it could not start.
 int programMain(rt::Platform& platform, const QString& programFolder);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,8 +25,15 @@ QAction* findMenuItem(QMenu& menu, const QString& caption)
     return nullptr;
 }
 
-Form::Form(const WindowDef& definition, const Handlers& handlers)
-    : definition_(definition), handlers_(handlers)
+void reportInternalError(Platform& platform, const QString& what, const QString& consequence)
+{
+    qCritical().noquote() << "internal error:" << what;
+    platform.messageBox({QStringLiteral("程序内部错误：%1，%2。").arg(what, consequence), QStringLiteral("提示"),
+                         MsgIcon::Stop, MsgButtons::Ok});
+}
+
+Form::Form(const WindowDef& definition, const Handlers& handlers, Platform& platform)
+    : definition_(definition), handlers_(handlers), platform_(platform)
 {
     setObjectName(definition.name);
 }
@@ -49,7 +57,25 @@ void Form::popupMenu(Platform& platform, const QString& name)
     QAction* chosen = platform.popupMenu(&menu(name));
     const QString handler = menuHandlers_.value(chosen);
     if (handlers_.has(handler))
-        handlers_.get(handler)({});
+        runHandler(handler, [&] { handlers_.get(handler)({}); });
+}
+
+// The one place handlers are called from: whatever a handler throws ends
+// its own event, never the program with what the user has not saved.
+bool Form::runHandler(const QString& name, const std::function<void()>& call)
+{
+    QString what;
+    try {
+        call();
+        return true;
+    } catch (const std::exception& failure) {
+        what = QString::fromStdString(failure.what());
+    } catch (...) {
+        what = QStringLiteral("unknown exception");
+    }
+    qCritical().noquote() << "handler" << name << "of" << objectName() << "failed";
+    reportInternalError(platform_, what);
+    return false;
 }
 
 QString Form::handlerFor(const QString& source, Event event) const
@@ -64,7 +90,7 @@ void Form::fire(const QString& source, Event event, const EventArgs& args)
 {
     const QString handler = handlerFor(source, event);
     if (handlers_.has(handler))
-        handlers_.get(handler)(args);
+        runHandler(handler, [&] { handlers_.get(handler)(args); });
 }
 
 void Form::runCreated()
@@ -151,9 +177,12 @@ void Form::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     const QString query = handlerFor({}, Event::CloseQuery);
-    if (handlers_.has(query) && !handlers_.getCloseQuery(query)())
+    // A query that fails keeps the window open.
+    bool mayClose = true;
+    if (handlers_.has(query) && !runHandler(query, [&] { mayClose = handlers_.getCloseQuery(query)(); }))
         return;
-    destroyWindow();
+    if (mayClose)
+        destroyWindow();
 }
 
 // A right press on the window itself, or passed on by a control that takes

@@ -23,10 +23,16 @@ class Platform;
 // The item of a menu or of its submenus with that caption, or none.
 QAction* findMenuItem(QMenu& menu, const QString& caption);
 
+// A fault of the program itself (a control or handler that is not there):
+// logged, and shown in a stop box that says what was not done.
+void reportInternalError(Platform& platform, const QString& what,
+                         const QString& consequence = QStringLiteral("操作未完成"));
+
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(const WindowDef& definition, const Handlers& handlers);
+    // Handler failures are reported through `platform`.
+    Form(const WindowDef& definition, const Handlers& handlers, Platform& platform);
     ~Form() override;
 
     const WindowDef& definition() const { return definition_; }
@@ -46,7 +52,8 @@ public:
     // Pops the menu up at the mouse cursor and runs the chosen item's handler.
     void popupMenu(Platform& platform, const QString& name);
 
-    // Runs the handler bound to (source, event), if any.
+    // Runs the handler bound to (source, event), if any. A handler that
+    // throws is reported and its event ends there; the window goes on.
     void fire(const QString& source, Event event, const EventArgs& args = {});
 
     // The window's life: created once, destroyed once. Destroying runs the
@@ -78,9 +85,12 @@ protected:
 private:
     friend class FormBuilder;
     QString handlerFor(const QString& source, Event event) const;
+    // Runs `call` for the handler of that name; false when it threw.
+    bool runHandler(const QString& name, const std::function<void()>& call);
 
     WindowDef definition_;
     const Handlers& handlers_;
+    Platform& platform_;
     QMap<QString, QMenu*> menus_;
     QMap<QAction*, QString> menuHandlers_;
     QByteArray backgroundBytes_;

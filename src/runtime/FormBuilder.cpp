@@ -26,6 +26,8 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace rt {
 
@@ -60,6 +62,15 @@ private:
     QString source_;
 };
 
+// Qt would cut a longer text at 32,767 characters without a word; a box
+// keeps whatever is typed or pasted, and the handler that reads it decides.
+QLineEdit* makeLineEdit(const QString& text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
 QWidget* makeVisual(const ControlDef& def, QWidget* parent)
 {
     switch (def.kind) {
@@ -85,9 +96,9 @@ QWidget* makeVisual(const ControlDef& def, QWidget* parent)
         return button;
     }
     case ControlKind::EditBox:
-        return new QLineEdit(def.text, parent);
+        return makeLineEdit(def.text, parent);
     case ControlKind::PasswordBox: {
-        auto* edit = new QLineEdit(def.text, parent);
+        QLineEdit* edit = makeLineEdit(def.text, parent);
         edit->setEchoMode(QLineEdit::Password);
         // A star for each character, not the style's dot.
         edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
@@ -176,6 +187,26 @@ void applyLook(const ControlDef& def, QWidget& widget)
 
 }  // namespace
 
+QStringList unboundHandlers(const WindowDef& definition, const Handlers& handlers)
+{
+    QStringList unbound;
+    const auto check = [&](const QString& name) {
+        if (!name.isEmpty() && !handlers.has(name) && !unbound.contains(name))
+            unbound << name;
+    };
+    for (const Binding& binding : definition.bindings)
+        check(binding.handler);
+    std::function<void(const QList<MenuItemDef>&)> checkItems = [&](const QList<MenuItemDef>& items) {
+        for (const MenuItemDef& item : items) {
+            check(item.handler);
+            checkItems(item.children);
+        }
+    };
+    for (const MenuDef& menu : definition.menus)
+        checkItems(menu.items);
+    return unbound;
+}
+
 QObject* FormBuilder::makeControl(const ControlDef& def, QWidget* parent) const
 {
     QObject* made = nullptr;
@@ -199,7 +230,11 @@ QObject* FormBuilder::makeControl(const ControlDef& def, QWidget* parent) const
 
 Form* FormBuilder::build(const WindowDef& definition) const
 {
-    auto* form = new Form(definition, handlers_);
+    if (const QStringList unbound = unboundHandlers(definition, handlers_); !unbound.isEmpty())
+        throw std::logic_error(QStringLiteral("%1 binds handlers nobody registered: %2")
+                                   .arg(definition.name, unbound.join(QStringLiteral(", ")))
+                                   .toStdString());
+    auto form = std::make_unique<Form>(definition, handlers_, platform_);
     // The windows were drawn for a 12-pixel CJK font; larger ones clip captions.
     QFont font = form->font();
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
@@ -232,12 +267,12 @@ Form* FormBuilder::build(const WindowDef& definition) const
     // Earlier controls lie over later ones: create from the last, so each new
     // one is stacked above those before it.
     for (auto def = definition.controls.crbegin(); def != definition.controls.crend(); ++def) {
-        QWidget* parent = def->parent.isEmpty() ? form : &form->control<QWidget>(def->parent);
+        QWidget* parent = def->parent.isEmpty() ? form.get() : &form->control<QWidget>(def->parent);
         makeControl(*def, parent);
     }
     buildMenus(*form);
     bindControls(*form);
-    return form;
+    return form.release();
 }
 
 void FormBuilder::buildMenus(Form& form) const
@@ -251,10 +286,8 @@ void FormBuilder::buildMenus(Form& form) const
                 fill(menu->addMenu(item.caption), item.children);
             } else {
                 QAction* action = menu->addAction(item.caption);
-                if (!item.handler.isEmpty()) {
-                    handlers_.require(item.handler, form.objectName() + '/' + item.caption);
+                if (!item.handler.isEmpty())
                     form.menuHandlers_[action] = item.handler;
-                }
             }
         }
     };
@@ -270,8 +303,7 @@ void FormBuilder::buildMenus(Form& form) const
 void FormBuilder::bindControls(Form& form) const
 {
     for (const Binding& binding : form.definition().bindings) {
-        const QString boundBy = form.objectName() + '/' + (binding.source.isEmpty() ? "window" : binding.source);
-        if (!handlers_.require(binding.handler, boundBy) || binding.source.isEmpty())
+        if (binding.source.isEmpty())
             continue;  // window events are raised by the form itself
         QObject& source = form.control<QObject>(binding.source);
         const QString name = binding.source;

@@ -12,15 +12,20 @@ namespace rt {
 // factories that subsystem registers.
 using ControlFactory = std::function<QObject*(const ControlDef&, QWidget* parent)>;
 
+// The handler names that a window's bindings and menu items give and
+// nobody registered, each once.
+QStringList unboundHandlers(const WindowDef& definition, const Handlers& handlers);
+
 class FormBuilder {
 public:
-    explicit FormBuilder(const Handlers& handlers) : handlers_(handlers) {}
+    // The windows report handler failures through `platform`.
+    FormBuilder(const Handlers& handlers, Platform& platform) : handlers_(handlers), platform_(platform) {}
 
     void addFactory(ControlKind kind, ControlFactory factory) { factories_[kind] = std::move(factory); }
 
     // The window, hidden, with every control, menu and binding in place.
-    // A binding or menu item naming a handler nobody registered follows the
-    // UnboundBinding policy (runtime/Handlers.h).
+    // A window that binds a handler nobody registered is refused: it throws
+    // std::logic_error rather than show a control that does nothing.
     Form* build(const WindowDef& definition) const;
 
 private:
@@ -29,6 +34,7 @@ private:
     void bindControls(Form& form) const;
 
     const Handlers& handlers_;
+    Platform& platform_;
     std::map<ControlKind, ControlFactory> factories_;
 };
 

@@ -1,30 +1,8 @@
 #include "runtime/Handlers.h"
 
-#include <QDebug>
-
 #include <stdexcept>
 
 namespace rt {
-
-namespace {
-
-struct UnboundPolicy {
-    UnboundBinding policy = UnboundBinding::Fail;
-    QStringList pending;
-};
-
-UnboundPolicy& unboundPolicy()
-{
-    static UnboundPolicy policy;
-    return policy;
-}
-
-}  // namespace
-
-void setUnboundBindingPolicy(UnboundBinding policy, const QStringList& pending)
-{
-    unboundPolicy() = {policy, pending};
-}
 
 void Handlers::add(const QString& name, Handler handler)
 {
@@ -60,20 +38,6 @@ const CloseQueryHandler& Handlers::getCloseQuery(const QString& name) const
     if (it == closeQueries_.end())
         throw std::logic_error("no close-query handler registered as " + name.toStdString());
     return it->second;
-}
-
-bool Handlers::require(const QString& name, const QString& boundBy) const
-{
-    if (has(name))
-        return true;
-    const UnboundPolicy& unbound = unboundPolicy();
-    if (unbound.pending.contains(name))
-        return false;
-    const QString message = QStringLiteral("no handler registered as %1 (bound by %2)").arg(name, boundBy);
-    if (unbound.policy == UnboundBinding::Fail)
-        throw std::logic_error(message.toStdString());
-    qWarning().noquote() << message;
-    return false;
 }
 
 }  // namespace rt

@@ -24,6 +24,18 @@ namespace {
 
 const QString SaveFailed = QStringLiteral("日记保存失败");
 
+// The title column holds 255 characters. A longer title is refused whole,
+// never stored cut; the form keeps it to be shortened.
+bool titleFitsItsColumn(app::DiaryContext& diary, const QString& title)
+{
+    constexpr qsizetype TitleColumnLength = 255;
+    const qsizetype length = title.toUcs4().size();
+    if (length <= TitleColumnLength)
+        return true;
+    rt::showInfo(diary.platform, QStringLiteral("标题太长：最多%1个字，现在有%2个字。").arg(TitleColumnLength).arg(length));
+    return false;
+}
+
 // Every value is bound, so a title or path with an apostrophe saves as typed.
 // Only a stored entry leaves the form: after a failure the user tries again.
 bool insertEntry(app::DiaryContext& diary, EntryForm& form)
@@ -68,6 +80,8 @@ void onSaveButtonClicked(app::DiaryContext& diary)
         form.contentShadow.setText(QString());
         return;
     }
+    if (!titleFitsItsColumn(diary, title))
+        return;
     const std::optional<bool> sameTitle = titleAlreadyStored(diary, title);
     if (!sameTitle) {
         rt::showInfo(diary.platform, SaveFailed);
@@ -97,6 +111,8 @@ void onModifyButtonClicked(app::DiaryContext& diary)
         rt::showInfo(diary.platform, QStringLiteral("标题或内容忘写了！"));
         return;
     }
+    if (!titleFitsItsColumn(diary, title))
+        return;
     Database& db = diary.database(*diary.mainWindow());
     // A modify that reaches no row (no entry loaded, or deleted meanwhile) failed.
     const bool modified =

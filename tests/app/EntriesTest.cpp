@@ -2,7 +2,9 @@
 
 #include "editor/MoodWeatherPictures.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 
@@ -14,6 +16,32 @@ QByteArray resource(const QString& path)
 }
 
 const QString Info = QStringLiteral("提示");
+
+// The title column holds 255 characters, counted as the user sees them.
+struct TitleCase {
+    QString title;
+    bool fits;
+};
+const QList<TitleCase> TitleCases = {
+    {QString(255, 'a'), true},
+    {QString(255, QChar(0x5B57)), true},                        // 255 x 字
+    {QString(254, QChar(0x5B57)) + QString::fromUtf8("😀"), true},  // two UTF-16 units, one character
+    {QString(256, 'b'), false},
+    {QString(40'000, 'c'), false},  // past the 32,767 a line edit would keep
+};
+
+QString tooLong(const QString& title)
+{
+    return QStringLiteral("标题太长：最多255个字，现在有%1个字。").arg(title.toUcs4().size());
+}
+
+// As Ctrl+V does: the whole clipboard over whatever the box held.
+void pasteInto(QLineEdit& box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box.selectAll();
+    box.paste();
+}
 
 using EntryList = EntryFixture;
 
@@ -187,7 +215,55 @@ TEST_F(SavingEntries, ControlCharactersNeverReachAStoredTitleOrASearch)
     EXPECT_EQ(listedTitles(), QStringList{"改过"});
 }
 
+// A title too long for its column is refused whole, never stored cut, and
+// stays in the form with the text to be shortened.
+TEST_F(SavingEntries, ATitleLongerThanItsColumnIsRefusedAndKept)
+{
+    qint64 nextId = 544;
+    for (const TitleCase& c : TitleCases) {
+        SCOPED_TRACE(c.title.size());
+        platform().messages.clear();
+        pasteInto(box("标题框"), c.title);
+        ASSERT_EQ(box("标题框").text(), c.title);
+        editor().setDocumentHtml("<P>body</P>");
+        moveMouseOverEditor();
+        click("保存按钮");
+        if (c.fits) {
+            EXPECT_EQ(platform().messageTexts(), QStringList{"日记保存成功"});
+            EXPECT_EQ(storedEntry(nextId++)["标题"], c.title);
+            continue;
+        }
+        EXPECT_EQ(platform().messageTexts(), QStringList{tooLong(c.title)});
+        EXPECT_TRUE(storedEntry(nextId).isEmpty());
+        EXPECT_EQ(box("标题框").text(), c.title);
+        EXPECT_TRUE(editor().documentHtml().contains("body"));
+    }
+}
+
 using ChangingEntries = EntryFixture;
+
+TEST_F(ChangingEntries, ATitleLongerThanItsColumnIsRefusedAndKept)
+{
+    writeEntry("short", "<P>one</P>");
+    click("保存按钮");
+    for (const TitleCase& c : TitleCases) {
+        SCOPED_TRACE(c.title.size());
+        platform().messages.clear();
+        chooseRow(1);
+        const QString stored = storedEntry(544)["标题"].toString();
+        pasteInto(box("标题框"), c.title);
+        click("修改按钮");
+        if (c.fits) {
+            EXPECT_EQ(platform().messageTexts(), QStringList{"修改成功"});
+            EXPECT_EQ(storedEntry(544)["标题"], c.title);
+            continue;
+        }
+        EXPECT_EQ(platform().messageTexts(), QStringList{tooLong(c.title)});
+        EXPECT_EQ(storedEntry(544)["标题"], stored);
+        EXPECT_EQ(box("标题框").text(), c.title);
+        EXPECT_EQ(list().currentRow(), 1);
+    }
+}
 
 TEST_F(ChangingEntries, ModifyRewritesTheLoadedEntryButNotItsPictures)
 {

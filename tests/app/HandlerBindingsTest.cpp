@@ -1,54 +1,67 @@
-#include "PendingHandlers.h"
+#include "DiaryHarness.h"
 #include "ScriptedPlatform.h"
 
 #include "app/DiaryContext.h"
 #include "app/ProgramMain.h"
-#include "forms/Forms.h"
+#include "runtime/Form.h"
+#include "runtime/controls/PictureBox.h"
+#include "runtime/controls/ReportList.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void collectMenuHandlers(const QList<rt::MenuItemDef>& items, QStringList& names)
-{
-    for (const rt::MenuItemDef& item : items) {
-        if (!item.handler.isEmpty())
-            names << item.handler;
-        collectMenuHandlers(item.children, names);
-    }
-}
-
-QStringList boundHandlers(const rt::WindowDef& window)
-{
-    QStringList names;
-    for (const rt::Binding& binding : window.bindings)
-        names << binding.handler;
-    for (const rt::MenuDef& menu : window.menus)
-        collectMenuHandlers(menu.items, names);
-    return names;
-}
-
-// Every name a window binds runs a registered handler, except the pending
-// ones, and the pending list names only handlers still missing.
-TEST(HandlerBindings, EveryBoundNameIsRegisteredOrStillPending)
+// Every name a window binds runs a registered handler: the start-up check
+// passes quietly. With a handler missing it names it and refuses to start.
+TEST(HandlerBindings, EveryBoundNameIsRegisteredAndAMissingOneStopsTheStart)
 {
     ScriptedPlatform platform;
     QTemporaryDir folder;
     app::DiaryContext diary(platform, folder.path());
+    EXPECT_FALSE(app::checkHandlerBindings(diary));
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages[0].text.startsWith("程序内部错误：handlers nobody registered: "));
+    EXPECT_TRUE(platform.messages[0].text.contains("MainWindow/onMainWindowCreated"));
+    EXPECT_TRUE(platform.messages[0].text.contains("LoginWindow/"));
+    EXPECT_TRUE(platform.messages[0].text.endsWith("，程序无法启动。"));
+    EXPECT_EQ(platform.messages[0].icon, rt::MsgIcon::Stop);
+
     app::registerAllHandlers(diary);
-    QStringList bound;
-    for (const rt::WindowDef& window : {forms::mainWindow(), forms::loginWindow(), forms::printWindow(),
-                                        forms::userInfoWindow(), forms::skinWindow(), forms::aboutWindow()})
-        bound << boundHandlers(window);
-    const QStringList pending = pendingHandlers();
-    for (const QString& name : bound)
-        EXPECT_TRUE(diary.handlers.has(name) || pending.contains(name)) << name.toStdString() << " is unregistered";
-    for (const QString& name : pending) {
-        EXPECT_FALSE(diary.handlers.has(name)) << name.toStdString() << " is built: remove it from the pending list";
-        EXPECT_TRUE(bound.contains(name)) << name.toStdString() << " is bound by no window";
-    }
+    EXPECT_TRUE(app::checkHandlerBindings(diary)) << platform.messageTexts().last().toStdString();
+    EXPECT_EQ(platform.messages.size(), 1);
+}
+
+// A handler that fails (here it reaches for a control the window lacks) ends
+// only its own event, with a stop box; a button's and a pop-up menu item's
+// alike. The diary goes on and its other controls still work.
+TEST(HandlerFailures, AreReportedAndTheProgramKeepsRunning)
+{
+    DiaryHarness harness;
+    app::DiaryContext& diary = harness.startAndLogIn();
+    rt::Form& main = harness.main();
+    const auto reachMissingControl = [&main] { main.control<QLineEdit>("标题框9"); };
+    diary.handlers.add("onSaveButtonClicked", reachMissingControl);
+    diary.handlers.add("onMoodHappyCommand", reachMissingControl);
+
+    QTest::mouseClick(&main.control<QPushButton>("保存按钮"), Qt::LeftButton);
+    harness.platform.menuChoices = {"高兴", "大哭"};
+    main.fire("透明标签2", rt::Event::Pressed);
+    const QString failure = "程序内部错误：no control 标题框9 in MainWindow，操作未完成。";
+    EXPECT_EQ(harness.platform.messageTexts(), QStringList(2, failure));
+    EXPECT_EQ(harness.platform.messages.last().icon, rt::MsgIcon::Stop);
+
+    ASSERT_TRUE(diary.mainWindowAlive());
+    const QByteArray moodBefore = main.control<rt::PictureBox>("图片框1").pictureBytes();
+    main.fire("透明标签2", rt::Event::Pressed);
+    EXPECT_NE(main.control<rt::PictureBox>("图片框1").pictureBytes(), moodBefore);
+    QTest::mouseClick(&main.control<QPushButton>("刷新按钮"), Qt::LeftButton);
+    EXPECT_EQ(main.control<rt::ReportList>("超级列表框1").rowCount(), 1);
+    EXPECT_EQ(harness.platform.messages.size(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A second copy of the diary on the folder given as its argument: it starts
 // the login window as the program does, says "ready" and waits there until
 // its standard input closes.
-#include "PendingHandlers.h"
+#include "HeadlessProcess.h"
 #include "ScriptedPlatform.h"
 
 #include "app/DiaryContext.h"
@@ -15,11 +15,10 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareHeadlessProcess();
     QApplication application(argc, argv);
     if (argc < 2)
         return 2;
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
     ScriptedPlatform platform;
     app::DiaryContext diary(platform, QString::fromLocal8Bit(argv[1]));
     app::initGlobals(diary.globals);

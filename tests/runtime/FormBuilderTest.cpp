@@ -4,11 +4,11 @@
 #include "runtime/controls/Toolbar.h"
 #include "runtime/controls/TransparentLabel.h"
 
-#include "PendingHandlers.h"
 #include "ScriptedPlatform.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,13 +31,14 @@ rt::ControlDef def(const QString& name, K kind, QRect geometry, bool visible = t
 }
 
 struct FormFixture : ::testing::Test {
+    ScriptedPlatform platform;
     rt::Handlers handlers;
     QStringList calls;
     std::unique_ptr<rt::Form> form;
 
     void build(rt::WindowDef window)
     {
-        form.reset(rt::FormBuilder(handlers).build(window));
+        form.reset(rt::FormBuilder(handlers, platform).build(window));
     }
     void record(const QString& name)
     {
@@ -101,12 +102,10 @@ TEST_F(FormFixture, BindingsRunTheirHandlersWithTheEventArguments)
 }
 
 // A control, window or menu binding to a name nobody registered stops the
-// build of the window; only names on the pending list stay unconnected.
-TEST_F(FormFixture, AnUnregisteredHandlerFailsTheBuildUnlessPending)
+// build of the window.
+TEST_F(FormFixture, AnUnregisteredHandlerFailsTheBuild)
 {
     record("onKnown");
-    const QString pending = pendingHandlers().value(0, "onPendingForThisTest");
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, {pending});
     auto window = [](QList<rt::Binding> bindings, QList<rt::MenuDef> menus = {}) {
         rt::WindowDef w;
         w.name = "W";
@@ -118,13 +117,10 @@ TEST_F(FormFixture, AnUnregisteredHandlerFailsTheBuildUnlessPending)
     };
     EXPECT_THROW(build(window({{"按钮1", rt::Event::Clicked, "onMisspelt"}})), std::logic_error);
     EXPECT_THROW(build(window({{{}, rt::Event::Resized, "onMisspelt"}})), std::logic_error);
-    EXPECT_THROW(build(window({}, {{"菜单", {rt::MenuItemDef{"项", "onMisspelt", {}}}}})), std::logic_error);
-    EXPECT_NO_THROW(build(window({{"按钮1", rt::Event::Clicked, pending}, {{}, rt::Event::Resized, "onKnown"}},
-                                 {{"菜单", {rt::MenuItemDef{"项", pending, {}}}}})));
-    // The program's policy: warn and leave the binding dead.
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Warn);
-    EXPECT_NO_THROW(build(window({{"按钮1", rt::Event::Clicked, "onMisspelt"}})));
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
+    EXPECT_THROW(build(window({}, {{"菜单", {rt::MenuItemDef{"子菜单", {}, {rt::MenuItemDef{"项", "onMisspelt", {}}}}}}})),
+                 std::logic_error);
+    EXPECT_NO_THROW(build(window({{"按钮1", rt::Event::Clicked, "onKnown"}, {{}, rt::Event::Resized, "onKnown"}},
+                                 {{"菜单", {rt::MenuItemDef{"项", "onKnown", {}}}}})));
 }
 
 TEST_F(FormFixture, MenuChoiceRunsTheItemHandlerAndNoChoiceRunsNothing)
@@ -135,7 +131,6 @@ TEST_F(FormFixture, MenuChoiceRunsTheItemHandlerAndNoChoiceRunsNothing)
     window.size = {200, 100};
     window.menus = {{"在线工具", {rt::MenuItemDef{"搜索引擎", {}, {rt::MenuItemDef{"百度", "onBaidu", {}}}}}}};
     build(window);
-    ScriptedPlatform platform;
     platform.menuChoices = {"百度", ""};
     form->popupMenu(platform, "在线工具");
     form->popupMenu(platform, "在线工具");
@@ -162,6 +157,28 @@ TEST_F(FormFixture, CloseQueryRefusingKeepsTheWindowAndDestroyingRunsOnce)
     form->destroyWindow();
     EXPECT_TRUE(form->isDestroyed());
     EXPECT_EQ(destroying, 1);
+}
+
+// Whatever a handler throws ends its own event with a stop box; a close
+// query that fails keeps the window, which still answers the next event.
+TEST_F(FormFixture, AHandlerThatThrowsIsReportedAndTheWindowGoesOn)
+{
+    handlers.addCloseQuery("onCloseQuery", []() -> bool { throw std::runtime_error("query broke"); });
+    record("onClicked");
+    rt::WindowDef window;
+    window.name = "W";
+    window.size = {200, 100};
+    window.controls = {def("按钮1", K::Button, {0, 0, 50, 20})};
+    window.bindings = {{{}, rt::Event::CloseQuery, "onCloseQuery"}, {"按钮1", rt::Event::Clicked, "onClicked"}};
+    build(window);
+    form->show();
+    form->close();
+    EXPECT_FALSE(form->isDestroyed());
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].text, "程序内部错误：query broke，操作未完成。");
+    EXPECT_EQ(platform.messages[0].icon, rt::MsgIcon::Stop);
+    QTest::mouseClick(&form->control<QPushButton>("按钮1"), Qt::LeftButton);
+    EXPECT_EQ(calls, QStringList{"onClicked"});
 }
 
 TEST(RichEditBox, KeepsLineEndsAndInsertsAtTheSelectionStart)

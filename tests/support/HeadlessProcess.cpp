@@ -1,9 +1,5 @@
 #include "HeadlessProcess.h"
 
-#include "PendingHandlers.h"
-
-#include "runtime/Handlers.h"
-
 #include <QCoreApplication>
 
 #include <unistd.h>
@@ -16,5 +12,4 @@ void prepareHeadlessProcess()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    rt::setUnboundBindingPolicy(rt::UnboundBinding::Fail, pendingHandlers());
 }

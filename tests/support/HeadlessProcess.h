@@ -4,6 +4,5 @@
 // benchmarks) sets before its application object exists: the offscreen
 // platform unless another is asked for, the engine's sandbox off as root
 // (it refuses to start otherwise), GStreamer music (FFmpeg's crashes without
-// a sound device), and the GL context the web views share. A binding to a
-// handler nobody registered (and not on the pending list) fails loudly.
+// a sound device), and the GL context the web views share.
 void prepareHeadlessProcess();

@@ -1,6 +1,0 @@
-#include "PendingHandlers.h"
-
-QStringList pendingHandlers()
-{
-    return {};
-}
