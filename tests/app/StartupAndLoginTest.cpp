@@ -209,26 +209,18 @@ TEST(LoginWindow, AnEmptyUserNameRefusesEvenTheRightPassword)
     DiaryHarness diary;
     bool stayedOpen = false;
     QString passwordAfterRefusal = "unread";
-    bool mainShown = false;
     diary.whenLoginShows([&](rt::Form& login) {
         login.control<QLineEdit>("用户名框").clear();
         DiaryHarness::typePasswordAndEnter(login, "8");
         stayedOpen = !login.isDestroyed();
         passwordAfterRefusal = login.control<QLineEdit>("密码框").text();
-        if (stayedOpen) {
-            login.control<QLineEdit>("用户名框").setText("anyone");
-            DiaryHarness::typePasswordAndEnter(login, "8");
-        }
-    });
-    diary.whenMainShows([&](rt::Form& main) {
-        mainShown = true;
-        main.close();
+        QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);  // 退出
     });
     EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(passwordAfterRefusal, "");
     EXPECT_EQ(diary.platform.messageTexts(), QStringList{WrongPassword});
-    EXPECT_TRUE(mainShown);
+    EXPECT_EQ(diary.mainWindowShows(), 0);
 }
 
 TEST(Startup, CloseCommandAndEscapeLeaveTheLoginOpenAndExitEndsWithCodeZero)
