@@ -37,8 +37,8 @@ void onEntryListHeaderClicked(app::DiaryContext& diary, int column)
     ReportListRows rows(list);
     const TickCount ticks = [&diary] { return diary.platform.tickCount(); };
 
-    // Titles and dates first go into their natural order; the pass by
-    // number then keeps it where the numbers tie and only sets the direction.
+    // Titles and dates first go into their natural order; the second pass
+    // then keeps it where its keys tie and only sets the direction.
     if (column == 1 || column == 2) {
         const WaitCursor wait;
         sortListByColumn(rows, column, column == 1 ? SortKindText : SortKindDate, true, true, ticks);
@@ -49,15 +49,19 @@ void onEntryListHeaderClicked(app::DiaryContext& diary, int column)
             removeMarks(list, j);
     }
 
+    // Dates keep their date value in the pass that sets the direction: read
+    // as numbers, a text that is no date ("20120301", "2012-13-45") would
+    // move away from the other undated rows and scramble the dated ones.
+    const SortKind directionKind = column == 2 ? SortKindDate : SortKindNumber;
     QString title = list.columnTitle(column);
     if (title.contains(SortedAscendingMark)) {
-        sortListByColumn(rows, column, SortKindNumber, true, false, ticks);
+        sortListByColumn(rows, column, directionKind, true, false, ticks);
         title.replace(SortedAscendingMark, SortedDescendingMark);
     } else if (title.contains(SortedDescendingMark)) {
-        sortListByColumn(rows, column, SortKindNumber, true, true, ticks);
+        sortListByColumn(rows, column, directionKind, true, true, ticks);
         title.replace(SortedDescendingMark, SortedAscendingMark);
     } else {
-        sortListByColumn(rows, column, SortKindNumber, true, false, ticks);
+        sortListByColumn(rows, column, directionKind, true, false, ticks);
         title += SortedDescendingMark;
     }
     list.setColumnTitle(column, title);

@@ -109,12 +109,7 @@ int sortListByColumn(SortableList& list, int column, int kind, bool caseSensitiv
     const qint64 start = tickCount();
     const SortKind settled = settleSortKind(kind);
 
-    qint64 remembered = 0;
-    if (const int selected = list.currentRow(); selected != -1) {
-        if (list.itemValue(selected) == 0)
-            list.setItemValue(selected, 1);
-        remembered = list.itemValue(selected);
-    }
+    const int selected = list.currentRow();
 
     const int rows = list.rowCount();
     const int columns = list.columnCount();
@@ -132,21 +127,21 @@ int sortListByColumn(SortableList& list, int column, int kind, bool caseSensitiv
     }
     const std::vector<int> order = insertionOrder(keys, settled, caseSensitive);
 
+    // The selected row is followed by its place, not by its item value:
+    // item values need not be unique, and 0 is a valid one.
+    int selectedTarget = -1;
     for (int target = 0; target < rows; ++target) {
         const int source = order[ascending ? target : rows - 1 - target];
         for (int j = 0; j < columns; ++j)
             list.setCell(target, j, cells[size_t(source) * columns + j]);
         list.setItemValue(target, itemValues[source]);
+        if (source == selected)
+            selectedTarget = target;
     }
 
-    if (remembered != 0) {
-        for (int row = 0; row < rows; ++row) {
-            if (list.itemValue(row) == remembered) {
-                list.setCurrentRow(row);
-                list.ensureVisible(row);
-                break;
-            }
-        }
+    if (selectedTarget != -1) {
+        list.setCurrentRow(selectedTarget);
+        list.ensureVisible(selectedTarget);
     }
     return int(tickCount() - start);
 }

@@ -2,8 +2,8 @@
 
 // Sorting a report-style list by the texts of one column, without moving
 // rows: the new order is built by binary insertion, then every cell text
-// and item value is written back in that order and the selected row is
-// found again by its item value.
+// and item value is written back in that order and the selected row stays
+// selected wherever it went.
 
 #include "listsort/SortKeys.h"
 #include "listsort/SortableList.h"
@@ -21,8 +21,8 @@ qint64 systemTickCount();
 // Ties are not kept in list order: a key equal to the first key goes in
 // front of it once a larger key is in the list, and one equal to a key met
 // while bisecting goes right after that key. Descending is the exact
-// reverse of ascending. A selected row whose item value is 0 gets 1, so it
-// can be found again. Returns the milliseconds the sort took.
+// reverse of ascending. Item values move with their rows and are never
+// changed. Returns the milliseconds the sort took.
 int sortListByColumn(SortableList& list, int column, int kind = SortKindNumber, bool caseSensitive = true,
                      bool ascending = true, const TickCount& tickCount = systemTickCount);
 

@@ -1,5 +1,6 @@
 #include "runtime/Form.h"
 
+#include "runtime/PictureReading.h"
 #include "runtime/Platform.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace rt {
 
@@ -125,11 +127,12 @@ void Form::runModal()
 
 void Form::setBackgroundPictureBytes(const QByteArray& bytes)
 {
-    // The reader's allocation limit refuses pictures too large to hold.
-    QPixmap picture;
-    if (!bytes.isEmpty() && picture.loadFromData(bytes) && !picture.isNull()) {
+    // A huge picture is decoded for the largest the window gets: its screen.
+    const QSize shown = screen() ? screen()->size() : size();
+    const QImage picture = bytes.isEmpty() ? QImage() : readPicture(bytes, shown);
+    if (!picture.isNull()) {
         backgroundBytes_ = bytes;
-        background_ = picture;
+        background_ = QPixmap::fromImage(picture);
     } else {
         backgroundBytes_.clear();
         background_ = QPixmap();

@@ -73,8 +73,9 @@ void onPictureModeSelected(app::DiaryContext& diary)
         diary.mainWindow()->setPictureMode(rt::PictureMode(index));
 }
 
-// A picture that cannot be read leaves the main window without one until the
-// next start; the dialog's choice is not saved until 保存设置.
+// A file that cannot be read as a picture is refused with a message and the
+// main window keeps what it showed; the dialog's choice is not saved until
+// 保存设置.
 void onOpenPictureButtonClicked(app::DiaryContext& diary)
 {
     rt::Form& window = skinWindow(diary);
@@ -85,7 +86,15 @@ void onOpenPictureButtonClicked(app::DiaryContext& diary)
         diary.platform.messageBox({QStringLiteral("选择图片失败！！"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
         return;
     }
-    diary.mainWindow()->setBackgroundPictureBytes(readPictureFile(diary.platform, pathBox(window).text()));
+    rt::Form& main = *diary.mainWindow();
+    const QByteArray shown = main.backgroundPictureBytes();
+    main.setBackgroundPictureBytes(readPictureFile(diary.platform, pathBox(window).text()));
+    if (main.backgroundPictureBytes().isEmpty()) {
+        main.setBackgroundPictureBytes(shown);
+        diary.platform.messageBox({QStringLiteral("无法读取图片：%1\n背景图片没有更换。")
+                                       .arg(QDir::toNativeSeparators(pathBox(window).text())),
+                                   QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
+    }
 }
 
 // All three keys, even unchanged ones. A write that fails is said so and the

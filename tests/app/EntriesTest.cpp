@@ -139,6 +139,21 @@ TEST_F(SavingEntries, SaveStoresTheFormAsEntry544AndRefreshes)
     EXPECT_EQ(listedTitles(), (QStringList{"砚舟日记帮助", "Tom's day"}));
 }
 
+// A loaded entry's date stays in the hidden date box, but an entry saved as
+// new takes the picker's date: today's unless another day is picked.
+TEST_F(SavingEntries, ALoadedEntrySavedAsNewTakesThePickersDate)
+{
+    click("刷新按钮");
+    chooseRow(0);
+    ASSERT_EQ(box("日期框").text(), "2009-1-24");
+    const QDate today = main().control<rt::DatePicker>("日期框1").date();
+    writeEntry("copy of the help", "<P>mine now</P>");
+    click("保存按钮");
+    ASSERT_EQ(platform().messageTexts(), QStringList{"日记保存成功"});
+    EXPECT_EQ(storedEntry(544)["日期"], today.toString("yyyy-M-d"));
+    EXPECT_EQ(storedEntry(539)["日期"], "2009-1-24");
+}
+
 TEST_F(SavingEntries, EmptyTitleIsRefusedKeepingTheFormButEmptyingTheShadow)
 {
     writeEntry("", "<P>body</P>");

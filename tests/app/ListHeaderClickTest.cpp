@@ -110,6 +110,78 @@ TEST_F(ListHeaderClick, TheSelectedEntryStaysSelectedAndIsTheOneDeleted)
     EXPECT_FALSE(titles().contains("第10天"));
 }
 
+// An imported diary may hold an entry numbered 0: the sort keeps both the
+// selection and the number, so 删除 removes the entry the form shows.
+TEST_F(ListHeaderClick, AfterASortDeleteRemovesTheShownEntryAlsoWhenItIsNumberedZero)
+{
+    {
+        store::Database db;
+        ASSERT_TRUE(db.open(diary.file("rj.fdb"), "admin", {}));
+        ASSERT_TRUE(db.execute("delete from rj"));
+        ASSERT_TRUE(db.execute("insert into rj (编号,标题,日期,内容) values (0,'零号','2010-1-1','<P>0</P>')"));
+        ASSERT_TRUE(db.execute("insert into rj (编号,标题,日期,内容) values (1,'一号','2011-1-1','<P>1</P>')"));
+    }
+    click("刷新按钮");
+    ASSERT_EQ(titles(), (QStringList{"零号", "一号"}));
+    chooseRow(0);
+    ASSERT_EQ(box("标题框").text(), "零号");
+
+    for (int column : {2, 1, 0, 2}) {
+        clickHeader(column);
+        ASSERT_GE(list().currentRow(), 0) << column;
+        EXPECT_EQ(list().cell(list().currentRow(), 1), "零号") << column;
+        EXPECT_EQ(list().itemValue(list().currentRow()), 0) << column;
+    }
+    EXPECT_EQ(box("标题框").text(), "零号");
+
+    platform().messageAnswers = {rt::MsgResult::Ok};
+    click("超级按钮3");
+    EXPECT_TRUE(storedEntry(0).isEmpty());
+    EXPECT_EQ(storedEntry(1)["标题"], "一号");
+    EXPECT_EQ(titles(), QStringList{"一号"});
+}
+
+// A date text that is no date counts as the earliest date in both passes,
+// so the dated entries stay in date order around the undated ones.
+TEST_F(ListHeaderClick, TextsThatAreNoDatesSortBelowEveryDate)
+{
+    const QStringList dated = {"2012-12-31", "2012-5-1", "2012-1-2", "2011-7-7", "2009-1-24"};  // the last: help
+    const QStringList undated = {"20120301", "2012-13-45", "2012-2-30", "", "日记"};
+    {
+        store::Database db;
+        ASSERT_TRUE(db.open(diary.file("rj.fdb"), "admin", {}));
+        const QStringList mixed = {"2012-5-1", "20120301", "2011-7-7", "2012-13-45", "2012-12-31",
+                                   "2012-2-30", "", "2012-1-2", "日记"};
+        for (const QString& date : mixed)
+            ASSERT_TRUE(db.execute("insert into rj (标题,日期,内容) values ('x',?,'<P>x</P>')", {date}));
+    }
+    click("刷新按钮");
+    const auto dates = [this] {
+        QStringList texts;
+        for (int row = 0; row < list().rowCount(); ++row)
+            texts << list().cell(row, 2);
+        return texts;
+    };
+    const auto sorted = [](QStringList texts) {
+        texts.sort();
+        return texts;
+    };
+    QStringList sortedUndated = sorted(undated);
+
+    clickHeader(2);
+    QStringList shown = dates();
+    ASSERT_EQ(shown.size(), dated.size() + undated.size());
+    EXPECT_EQ(shown.mid(0, dated.size()), dated);
+    EXPECT_EQ(sorted(shown.mid(dated.size())), sortedUndated);
+
+    clickHeader(2);
+    shown = dates();
+    QStringList earliestFirst = dated;
+    std::reverse(earliestFirst.begin(), earliestFirst.end());
+    EXPECT_EQ(sorted(shown.mid(0, undated.size())), sortedUndated);
+    EXPECT_EQ(shown.mid(undated.size()), earliestFirst);
+}
+
 // Every cell the sort rewrites tells whether the wait cursor was up.
 TEST_F(ListHeaderClick, TheWaitCursorShowsOnlyDuringTheFirstPass)
 {

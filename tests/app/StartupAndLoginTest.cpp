@@ -202,6 +202,27 @@ TEST(Startup, WrongOrEmptyPasswordsKeepTheLoginOpenUntilTheRightOne)
     EXPECT_TRUE(mainShown);
 }
 
+// The right password alone is no login: with the user name emptied it gets
+// the password message, and the window stays for the next attempt.
+TEST(LoginWindow, AnEmptyUserNameRefusesEvenTheRightPassword)
+{
+    DiaryHarness diary;
+    bool stayedOpen = false;
+    QString passwordAfterRefusal = "unread";
+    diary.whenLoginShows([&](rt::Form& login) {
+        login.control<QLineEdit>("用户名框").clear();
+        DiaryHarness::typePasswordAndEnter(login, "8");
+        stayedOpen = !login.isDestroyed();
+        passwordAfterRefusal = login.control<QLineEdit>("密码框").text();
+        QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);  // 退出
+    });
+    EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(passwordAfterRefusal, "");
+    EXPECT_EQ(diary.platform.messageTexts(), QStringList{WrongPassword});
+    EXPECT_EQ(diary.mainWindowShows(), 0);
+}
+
 TEST(Startup, CloseCommandAndEscapeLeaveTheLoginOpenAndExitEndsWithCodeZero)
 {
     DiaryHarness diary;

@@ -1,5 +1,5 @@
 // The column sort on a list kept in memory: the worked orders, ties,
-// directions, kinds and reselection as one table, then the same order as
+// directions, kinds and the selected row as one table, then the same order as
 // inserting key texts one by one, and the elapsed time.
 
 #include "listsort/ListSort.h"
@@ -69,7 +69,6 @@ struct SortCase {
     std::vector<qint64> itemValuesBefore = {};  // none: 1, 2, 3, ...
     int selectedBefore = -1;
     int selectedAfter = -1;
-    std::vector<qint64> itemValuesAfter = {};   // none: those of the rows as they moved
     bool caseSensitive = true;
 };
 
@@ -100,19 +99,18 @@ TEST(SortListByColumn, OrdersTiesKindsAndReselection)
         {"text in pinyin order, digits as numbers", {"上海", "第10天", "北京", "第2天"}, SortKindText, true,
          {3, 4, 2, 1}},
         {"text with case: A after a", {"a", "c", "A"}, SortKindText, true, {1, 3, 2}},
-        {"text without case: A ties with a", {"a", "c", "A"}, SortKindText, true, {3, 1, 2}, {}, -1, -1, {}, false},
+        {"text without case: A ties with a", {"a", "c", "A"}, SortKindText, true, {3, 1, 2}, {}, -1, -1, false},
         {"dates in date order", {"2010-8-22", "2010-8-2", "2009-12-31", "2010-10-1"}, SortKindDate, true,
          {3, 2, 1, 4}},
         {"cell texts move unchanged", {" 3", "1 ", "2"}, SortKindNumber, true, {2, 3, 1}},
         {"empty list", {}, SortKindNumber, true, {}},
         {"one row stays selected", {"x"}, SortKindText, false, {1}, {7}, 0, 0},
-        {"selected row found by item value", {"3", "1", "2"}, SortKindNumber, true, {2, 3, 1}, {}, 0, 2},
-        {"item value 0 of the selected row becomes 1", {"3", "1", "2"}, SortKindNumber, true, {2, 3, 1}, {0, 7, 9},
-         0, 2, {7, 9, 1}},
-        {"a row already holding 1 above it is chosen", {"3", "1", "2"}, SortKindNumber, true, {2, 3, 1}, {0, 1, 9},
-         0, 0, {1, 9, 1}},
-        {"of two equal item values the first in the new order", {"1", "3", "2"}, SortKindNumber, true, {1, 3, 2},
-         {4, 9, 4}, 2, 0},
+        {"the selected row stays selected", {"3", "1", "2"}, SortKindNumber, true, {2, 3, 1}, {}, 0, 2},
+        {"the selected row keeps item value 0", {"3", "1", "2"}, SortKindNumber, true, {2, 3, 1}, {0, 1, 9}, 0, 2},
+        {"the selected row, not one above it with the same item value", {"3", "1", "2"}, SortKindNumber, true,
+         {2, 3, 1}, {5, 9, 5}, 0, 2},
+        {"the selected row of two with the same item value, descending", {"1", "3", "2"}, SortKindNumber, false,
+         {2, 3, 1}, {4, 9, 4}, 0, 2},
         {"no selection stays none", {"2", "1"}, SortKindNumber, true, {2, 1}},
     };
     for (const SortCase& c : cases) {
@@ -129,7 +127,7 @@ TEST(SortListByColumn, OrdersTiesKindsAndReselection)
             movedValues.push_back(c.itemValuesBefore.empty() ? place : c.itemValuesBefore[place - 1]);
         }
         EXPECT_EQ(list.keys(), movedKeys);
-        EXPECT_EQ(list.itemValues(), c.itemValuesAfter.empty() ? movedValues : c.itemValuesAfter);
+        EXPECT_EQ(list.itemValues(), movedValues);
         EXPECT_EQ(list.selected, c.selectedAfter);
         EXPECT_EQ(list.shown, c.selectedAfter);
     }

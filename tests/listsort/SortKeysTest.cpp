@@ -39,8 +39,8 @@ TEST(SortKeys, DateValueReadsDiaryDatesAndIgnoresTheRest)
         EXPECT_DOUBLE_EQ(dateValue(noDate), NoDateValue) << noDate;
 }
 
-// The header click sorts dates by number after sorting them by date and
-// relies on the number never falling as the date rises.
+// A date column sorted as numbers keeps its date order: the number of a
+// diary date never falls as the date rises.
 TEST(SortKeys, NumberValueOfDiaryDatesNeverFalls)
 {
     const QDate last(2031, 1, 1);

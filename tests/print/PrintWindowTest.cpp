@@ -49,6 +49,31 @@ TEST_F(PrintWindow, OpensFromItsDefinitionAndListsThePrintersAfreshAtEachOpening
     EXPECT_TRUE(diary.context().mainWindowAlive());
 }
 
+// The printers and the default printer's name all show: no control covers
+// another, each lies inside the window, and each label's text fits.
+TEST_F(PrintWindow, TheDefaultPrinterShowsClearOfTheList)
+{
+    platform().defaultPrinter = "办公室打印机";
+    withPrintWindow([&](rt::Form& window) {
+        QList<QWidget*> shown;
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(&window))
+                shown << child;
+        ASSERT_GE(shown.size(), 6);
+        for (int i = 0; i < shown.size(); ++i) {
+            const QString name = shown[i]->objectName();
+            EXPECT_TRUE(window.rect().contains(shown[i]->geometry())) << name.toStdString();
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << name.toStdString() << " and " << shown[j]->objectName().toStdString();
+            if (const auto* label = qobject_cast<QLabel*>(shown[i]))
+                EXPECT_LE(label->sizeHint().width(), label->width()) << name.toStdString();
+        }
+        EXPECT_EQ(window.control<QLabel>("标签2").text(), "当前默认打印机：");
+        EXPECT_EQ(window.control<QLabel>("标签3").text(), "办公室打印机");
+    });
+}
+
 TEST_F(PrintWindow, WithoutAChosenPrinterItOnlyAsksForOne)
 {
     const struct {

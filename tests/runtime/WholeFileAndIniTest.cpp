@@ -48,6 +48,22 @@ TEST(IniFile, ReadsGbkValuesAndDefaults)
     EXPECT_EQ(rt::readIniValue(dir.filePath("none.ini"), "history", "1", "d"), "d");
 }
 
+// A hand-edited Skin.ini may pad keys and values: blanks and tabs around a
+// value are not part of it, those inside it are.
+TEST(IniFile, BlanksAroundAValueAreDropped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Skin.ini");
+    rt::writeFileWhole(path, rt::encodeGbk("[history]\r\n1 =  255 \r\n2=\t/tmp/my pictures/图.jpg \t\r\n"
+                                           "3=缩放   \r\n4=   \r\n"));
+    const struct {
+        const char* key;
+        QString value;
+    } cases[] = {{"1", "255"}, {"2", "/tmp/my pictures/图.jpg"}, {"3", "缩放"}, {"4", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::readIniValue(path, "history", c.key, "absent"), c.value) << c.key;
+}
+
 TEST(IniFile, WriteReplacesOrAddsAndKeepsOtherLines)
 {
     QTemporaryDir dir;

@@ -139,7 +139,7 @@ TEST_F(SkinWindowTest, ChangesPreviewOnTheMainWindowWithoutWritingTheFile)
 }
 
 // A cancelled dialog empties the path and says so; the picture stays. A file
-// that is no picture leaves the main window without one.
+// that is no picture is named in a message and the picture stays too.
 TEST_F(SkinWindowTest, PictureDialogCancelledOrUnreadable)
 {
     const QByteArray shown = main().backgroundPictureBytes();
@@ -155,11 +155,14 @@ TEST_F(SkinWindowTest, PictureDialogCancelledOrUnreadable)
     });
     EXPECT_EQ(pathAfterCancel, "");
     EXPECT_EQ(pictureAfterCancel, shown);
-    ASSERT_EQ(platform().messages.size(), 1);
+    ASSERT_EQ(platform().messages.size(), 2);
     EXPECT_EQ(platform().messages[0].text, NoPicture);
     EXPECT_EQ(platform().messages[0].icon, rt::MsgIcon::None);
     EXPECT_EQ(platform().messages[0].title, "");
-    EXPECT_TRUE(main().backgroundPictureBytes().isEmpty());
+    EXPECT_TRUE(platform().messages[1].text.contains("note.txt")) << platform().messages[1].text.toStdString();
+    EXPECT_EQ(platform().messages[1].title, "提示");
+    EXPECT_EQ(platform().messages[1].icon, rt::MsgIcon::Warning);
+    EXPECT_EQ(main().backgroundPictureBytes(), shown);
 }
 
 TEST_F(SkinWindowTest, SaveWritesAllThreeKeysReportsAndCloses)

@@ -70,6 +70,16 @@ TEST(StartupSkin, StoredPictureModeAndColourAreApplied)
     }
 }
 
+// The colour range ends at white, 0xFFFFFF; the next number is refused above.
+TEST(StartupSkin, WhiteIsTheLastColourTaken)
+{
+    DiaryHarness diary;
+    ASSERT_TRUE(rt::writeFileWhole(diary.file("Skin.ini"), skinFile("1=16777215", "2=", "3=缩放")));
+    diary.startAndLogIn();
+    EXPECT_EQ(frameColors(diary.main()), all(QColor(255, 255, 255)));
+    EXPECT_EQ(diary.main().control<rt::ColorPicker>("颜色选择器1").color(), QColor(255, 255, 255));
+}
+
 // Whatever Skin.ini holds or names, the start-up goes on and every setting
 // it cannot use keeps its default: the built-in picture, the stretch mode,
 // the colour the window is defined with (black for an absent key 1).

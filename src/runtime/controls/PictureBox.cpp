@@ -1,5 +1,7 @@
 #include "runtime/controls/PictureBox.h"
 
+#include "runtime/PictureReading.h"
+
 #include <QBuffer>
 #include <QMovie>
 
@@ -48,13 +50,14 @@ void PictureBox::resizeEvent(QResizeEvent* event)
     fitMovie();
 }
 
-// Pictures are larger than their box: shrink keeping the proportions.
+// Pictures are larger than their box: shrink keeping the proportions. The
+// size comes from the header, so a picture too large to decode whole is
+// decoded at the box's size only.
 void PictureBox::fitMovie()
 {
     if (!movie_)
         return;
-    movie_->jumpToFrame(0);
-    const QSize natural = movie_->currentImage().size();
+    const QSize natural = pictureSize(bytes_);
     if (natural.isEmpty())
         return;
     movie_->setScaledSize(natural.scaled(size(), Qt::KeepAspectRatio));
