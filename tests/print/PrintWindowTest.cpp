@@ -66,8 +66,9 @@ TEST_F(PrintWindow, TheDefaultPrinterShowsClearOfTheList)
             for (int j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
                     << name.toStdString() << " and " << shown[j]->objectName().toStdString();
-            if (const auto* label = qobject_cast<QLabel*>(shown[i]))
+            if (const auto* label = qobject_cast<QLabel*>(shown[i])) {
                 EXPECT_LE(label->sizeHint().width(), label->width()) << name.toStdString();
+            }
         }
         EXPECT_EQ(window.control<QLabel>("标签2").text(), "当前默认打印机：");
         EXPECT_EQ(window.control<QLabel>("标签3").text(), "办公室打印机");
