@@ -169,12 +169,12 @@ TEST_F(EditorFixture, CancelledDialogsChangeNothing)
 {
     editor->setDocumentHtml(HelloWorld);
     selectText(QStringLiteral("world"));
-    const QString before = editor->documentHtml();
+    const QString before = editor->documentHtml().value();
     platform.openFileAnswers.push_back(std::nullopt);
     platform.hyperlinkAnswers.push_back(std::nullopt);
     editor->execCommand(DecmdImage, ExecOptionPromptUser);
     editor->execCommand(DecmdHyperlink, ExecOptionPromptUser);
-    EXPECT_EQ(editor->documentHtml(), before);
+    EXPECT_EQ(editor->documentHtml().value(), before);
 }
 
 TEST_F(EditorFixture, FindSelectsMatchesForwardBackwardAndByCase)
