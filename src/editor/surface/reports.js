@@ -37,12 +37,15 @@
   surface.documentChanged = documentChanged;
 
   // The action runs in the task of the event that announces it; its end is
-  // the next task. The report leaves the page at once, while it works.
+  // the next task (a message: timers never fire with the document's own
+  // scripts off). The report leaves the page at once, while it works.
+  const nextTask = new MessageChannel();
+  nextTask.port1.onmessage = () => reports.workEnded();
   surface.workStarted = function () {
     if (!reports)
       return;
     reports.workStarted();
-    setTimeout(() => reports.workEnded(), 0);
+    nextTask.port2.postMessage(null);
   };
 
   // Every read of the document calls this first.
