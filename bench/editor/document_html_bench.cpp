@@ -179,9 +179,9 @@ void EditorBenchmarks::bareWrite(const QString& html)
 void EditorBenchmarks::read(benchmark::State& state)
 {
     editor().setDocumentHtml(entryOfSize(state.range(0), 0));
-    editor().documentHtml();  // the page lays the new document out first
+    editor().documentHtml().value();  // the page lays the new document out first
     for (auto _ : state)
-        benchmark::DoNotOptimize(editor().documentHtml());
+        benchmark::DoNotOptimize(editor().documentHtml().value());
 }
 
 void EditorBenchmarks::bareRead(benchmark::State& state)

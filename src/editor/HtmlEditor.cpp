@@ -57,9 +57,24 @@ const QHash<int, QString>& tableCommands()
 
 const QString DocumentMarkupScript = QStringLiteral("editorSurface.documentMarkup()");
 
+const QString NotAnswering = QStringLiteral("编辑器没有响应，");
+const QString PageReloaded = QStringLiteral(
+    "编辑器出了故障，已重新载入。编辑框里是故障前最后读到的内容，之后的改动可能没有保留下来，请检查后再保存。");
+
 QString boolLiteral(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString setDocumentScript(const QString& html, bool browseMode)
+{
+    return QStringLiteral("editorSurface.setDocument(%1, %2)").arg(jsStringLiteral(html), boolLiteral(browseMode));
+}
+
+// A script that throws gives an invalid value: no document either.
+bool isMarkup(const QVariant& markup)
+{
+    return markup.typeId() == QMetaType::QVariantMap;
 }
 
 }  // namespace
@@ -86,15 +101,42 @@ void HtmlEditor::startEngine()
     m_page->setUrlRequestInterceptor(new HtmlEditorRequestGuard(m_page));
     setPage(m_page);
     connect(m_page, &HtmlEditorPage::documentChanged, this, &HtmlEditor::noteDocumentChanged);
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool) {
-        // The surface widget behind the view is made, and replaced, by loads.
-        watchSurfaceInput();
-        if (!m_loaded) {
-            m_loaded = true;
-            emit ready();
-        }
-    });
+    connect(m_page, &QWebEnginePage::loadFinished, this, &HtmlEditor::onPageLoaded);
+    // Noticed while WebEngine delivers it: the new page and the message wait a moment.
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this] { QTimer::singleShot(0, this, &HtmlEditor::recoverFromEndedRenderProcess); });
     m_page->loadBlankDocument();
+}
+
+void HtmlEditor::onPageLoaded()
+{
+    // The surface widget behind the view is made, and replaced, by loads.
+    watchSurfaceInput();
+    if (m_restoreLastKnown) {
+        m_restoreLastKnown = false;
+        // Inside WebEngine's delivery: sent without waiting; every later call queues behind it.
+        noteDocumentChanged();
+        m_page->runJavaScript(setDocumentScript(m_lastKnown, m_browseMode), QWebEngineScript::ApplicationWorld);
+    }
+    if (!m_loaded) {
+        m_loaded = true;
+        emit ready();
+    }
+}
+
+// The page is gone with its render process, and with it whatever changed
+// since the last read: a new page shows the last document known, and the
+// user learns of it once.
+void HtmlEditor::recoverFromEndedRenderProcess()
+{
+    if (!m_page || !m_page->renderProcessGone())
+        return;
+    m_loaded = false;
+    m_readUnderWay = false;
+    m_restoreLastKnown = true;
+    noteDocumentChanged();
+    m_page->loadBlankDocument();
+    m_platform.messageBox({PageReloaded, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
 }
 
 void HtmlEditor::watchSurfaceInput()
@@ -132,27 +174,30 @@ bool HtmlEditor::eventFilter(QObject* watched, QEvent* event)
 
 // Counted before the script runs, so a background read answered meanwhile
 // is not taken for the changed document.
-QVariant HtmlEditor::evaluate(const QString& script)
+std::optional<QVariant> HtmlEditor::evaluate(const QString& script)
 {
     noteDocumentChanged();
     return evaluateReading(script);
 }
 
-QVariant HtmlEditor::evaluateReading(const QString& script)
+std::optional<QVariant> HtmlEditor::evaluateReading(const QString& script)
 {
-    waitUntilLoaded();
+    if (!waitUntilLoaded())
+        return std::nullopt;
     return runScriptAndWait(*m_page, script);
 }
 
-void HtmlEditor::waitUntilLoaded()
+bool HtmlEditor::waitUntilLoaded()
 {
-    if (m_loaded)
-        return;
-    startEngine();
-    QEventLoop loop;
-    connect(this, &HtmlEditor::ready, &loop, &QEventLoop::quit);
-    QTimer::singleShot(LoadTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!m_loaded) {
+        startEngine();
+        QEventLoop loop;
+        connect(this, &HtmlEditor::ready, &loop, &QEventLoop::quit);
+        connect(m_page, &QWebEnginePage::renderProcessTerminated, &loop, &QEventLoop::quit);
+        QTimer::singleShot(LoadTimeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return m_loaded;
 }
 
 QString HtmlEditor::documentFromMarkup(const QVariant& markup) const
@@ -167,13 +212,25 @@ void HtmlEditor::keepRead(quint64 changesWhenSent, const QString& html)
         return;
     m_changesRead = changesWhenSent;
     m_lastRead = html;
+    m_lastKnown = html;
 }
 
-QString HtmlEditor::documentHtml()
+std::optional<QString> HtmlEditor::documentHtml()
 {
     const quint64 changes = m_changes;
-    const QString html = documentFromMarkup(evaluateReading(DocumentMarkupScript));
+    const std::optional<QVariant> markup = evaluateReading(DocumentMarkupScript);
+    if (!markup || !isMarkup(*markup))
+        return std::nullopt;
+    const QString html = documentFromMarkup(*markup);
     keepRead(changes, html);
+    return html;
+}
+
+std::optional<QString> HtmlEditor::documentHtmlFor(const QString& notDone)
+{
+    std::optional<QString> html = documentHtml();
+    if (!html)
+        m_platform.messageBox({NotAnswering + notDone, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
     return html;
 }
 
@@ -210,7 +267,7 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
                               if (!self)
                                   return;
                               self->m_readUnderWay = false;
-                              if (self->m_changes != changes || !markup.isValid())
+                              if (self->m_changes != changes || !isMarkup(markup))
                                   return;
                               const QString html = self->documentFromMarkup(markup);
                               self->keepRead(changes, html);
@@ -221,7 +278,8 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
 
 void HtmlEditor::setDocumentHtml(const QString& html)
 {
-    evaluate(QStringLiteral("editorSurface.setDocument(%1, %2)").arg(jsStringLiteral(html), boolLiteral(m_browseMode)));
+    m_lastKnown = html;
+    evaluate(setDocumentScript(html, m_browseMode));
 }
 
 bool HtmlEditor::browseMode() const
@@ -282,7 +340,7 @@ void HtmlEditor::tableCommand(const QString& name)
 
 bool HtmlEditor::selectionIsEditable()
 {
-    return evaluate(QStringLiteral("editorSurface.selectionIsEditable()")).toBool();
+    return evaluate(QStringLiteral("editorSurface.selectionIsEditable()")).value_or(QVariant()).toBool();
 }
 
 // The page acts on cut, copy and paste on its own time: wait until it has
@@ -290,7 +348,8 @@ bool HtmlEditor::selectionIsEditable()
 // something was selected for cut or copy, until the clipboard has changed.
 void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
 {
-    const QVariantMap state = evaluate(QStringLiteral("editorSurface.beginClipboardAction()")).toMap();
+    const QVariantMap state =
+        evaluate(QStringLiteral("editorSurface.beginClipboardAction()")).value_or(QVariant()).toMap();
     const bool selected = state.value(QStringLiteral("selected")).toBool();
     const bool editable = state.value(QStringLiteral("editable")).toBool();
     const bool writesClipboard = action != QWebEnginePage::Paste && selected;
@@ -312,8 +371,11 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
 
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!evaluate(QStringLiteral("editorSurface.clipboardEventSeen()")).toBool()
-           && elapsed.elapsed() < ClipboardTimeoutMs) {
+    // The change is counted already: asking whether the page has seen the event changes nothing.
+    for (;;) {
+        const std::optional<QVariant> seen = evaluateReading(QStringLiteral("editorSurface.clipboardEventSeen()"));
+        if (!seen || seen->toBool() || elapsed.elapsed() >= ClipboardTimeoutMs)
+            break;
     }
     if (writesClipboard && !clipboardChanged) {
         QTimer::singleShot(std::max<qint64>(0, ClipboardTimeoutMs - elapsed.elapsed()), &clipboardLoop,
@@ -329,6 +391,7 @@ void HtmlEditor::findText()
         const QVariantMap box = evaluate(QStringLiteral("editorSurface.find(%1, %2, %3)")
                                              .arg(jsStringLiteral(query.text), boolLiteral(query.matchCase),
                                                   boolLiteral(query.backwards)))
+                                    .value_or(QVariant())
                                     .toMap();
         if (box.isEmpty())
             return std::nullopt;
@@ -342,7 +405,7 @@ void HtmlEditor::insertHyperlink()
 {
     if (!selectionIsEditable())
         return;
-    QString current = evaluate(QStringLiteral("editorSurface.currentLink()")).toString();
+    QString current = evaluate(QStringLiteral("editorSurface.currentLink()")).value_or(QVariant()).toString();
     if (current.isEmpty())
         current = NewLinkAddress;
     const std::optional<QString> url = m_platform.hyperlinkDialog(current);

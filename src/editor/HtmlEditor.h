@@ -47,7 +47,12 @@ public:
 
     // The whole document: upper-case tags, CR LF line ends, a head, then
     // exactly "<BODY>". Writing it back and reading again changes nothing.
-    QString documentHtml();
+    // Nothing when the page did not answer.
+    std::optional<QString> documentHtml();
+    // The same for a command that needs the document: when the page did not
+    // answer, tells the user that the editor did not answer and what was
+    // therefore not done (`notDone`, a sentence), and gives nothing.
+    std::optional<QString> documentHtmlFor(const QString& notDone);
     // The document as last read, when nothing has changed it since; the page
     // reports typing and every call that can change it counts as a change.
     std::optional<QString> unchangedDocumentHtml() const;
@@ -72,10 +77,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs a script that may change the document.
-    QVariant evaluate(const QString& script);
-    QVariant evaluateReading(const QString& script);
-    void waitUntilLoaded();
+    // Runs a script that may change the document; nothing when the page did not answer.
+    std::optional<QVariant> evaluate(const QString& script);
+    std::optional<QVariant> evaluateReading(const QString& script);
+    bool waitUntilLoaded();
+    void onPageLoaded();
+    void recoverFromEndedRenderProcess();
     void noteDocumentChanged() { ++m_changes; }
     QString documentFromMarkup(const QVariant& markup) const;
     void keepRead(quint64 changesWhenSent, const QString& html);
@@ -101,6 +108,10 @@ private:
     quint64 m_changesRead = 0;
     QString m_lastRead;
     bool m_readUnderWay = false;
+    // The document as last read or written: what a new page starts with
+    // when the render process has ended.
+    QString m_lastKnown;
+    bool m_restoreLastKnown = false;
 };
 
 }  // namespace editor

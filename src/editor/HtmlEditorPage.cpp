@@ -55,6 +55,10 @@ HtmlEditorPage::HtmlEditorPage(QWebEngineProfile* profile, QObject* parent)
     applySettings();
     injectSurfaceScript();
     openChannel();
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        m_renderProcessGone = true;
+        m_working = false;
+    });
 }
 
 void HtmlEditorPage::openChannel()
@@ -62,6 +66,7 @@ void HtmlEditorPage::openChannel()
     auto* channel = new QWebChannel(this);
     auto* reports = new SurfaceReports(channel);
     connect(reports, &SurfaceReports::changed, this, &HtmlEditorPage::documentChanged);
+    connect(reports, &SurfaceReports::working, this, [this](bool working) { m_working = working; });
     channel->registerObject(QStringLiteral("reports"), reports);
     setWebChannel(channel, QWebEngineScript::ApplicationWorld);
 }
@@ -113,6 +118,8 @@ void HtmlEditorPage::injectSurfaceScript()
 void HtmlEditorPage::loadBlankDocument()
 {
     m_blankDocumentRequested = true;
+    m_renderProcessGone = false;
+    m_working = false;
     const QUrl base = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     setHtml(QString::fromLatin1(BlankDocument), base);
 }

@@ -11,11 +11,21 @@ namespace editor {
 //
 // The editor's script reports the first change of the document after each
 // read through a web channel, so the program learns of typing without
-// asking the page.
+// asking the page. It also reports when an editing action of the user (a
+// paste, a cut, a drop) starts and ends, which on a long entry can keep the
+// page busy for a while: see runScriptAndWait.
 class HtmlEditorPage : public QWebEnginePage {
     Q_OBJECT
 public:
     HtmlEditorPage(QWebEngineProfile* profile, QObject* parent);
+
+    // An editing action is under way in the page.
+    bool working() const { return m_working; }
+    // The render process has ended and no new document has been asked for since.
+    bool renderProcessGone() const { return m_renderProcessGone; }
+    // A call went unanswered; cleared by the next answer.
+    bool stalled() const { return m_stalled; }
+    void setStalled(bool stalled) { m_stalled = stalled; }
 
 signals:
     void documentChanged();
@@ -36,9 +46,12 @@ private:
     void openChannel();
 
     bool m_blankDocumentRequested = false;
+    bool m_working = false;
+    bool m_renderProcessGone = false;
+    bool m_stalled = false;
 };
 
-// What the editor's script may call in the program: one report, nothing else.
+// What the editor's script may call in the program: reports, nothing else.
 class SurfaceReports : public QObject {
     Q_OBJECT
 public:
@@ -46,9 +59,12 @@ public:
 
 public slots:
     void documentChanged() { emit changed(); }
+    void workStarted() { emit working(true); }
+    void workEnded() { emit working(false); }
 
 signals:
     void changed();
+    void working(bool working);
 };
 
 }  // namespace editor

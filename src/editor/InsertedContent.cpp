@@ -49,9 +49,10 @@ void onInsertTableCommand(app::DiaryContext& diary)
     std::unique_ptr<QMimeData> usersClipboard = diary.platform.clipboardContents();
     diary.platform.setClipboardText(TablePasteMarker);
     editor.execCommand(DecmdPaste, ExecOptionPromptUser);
-    QString html = editor.documentHtml();
-    html.replace(TablePasteMarker, tableTemplate());
-    editor.setDocumentHtml(html);
+    if (std::optional<QString> html = editor.documentHtmlFor(QStringLiteral("表格没有插入。"))) {
+        html->replace(TablePasteMarker, tableTemplate());
+        editor.setDocumentHtml(*html);
+    }
     diary.platform.setClipboardContents(std::move(usersClipboard));
 }
 
@@ -80,8 +81,11 @@ void insertFlash(app::DiaryContext& diary)
     tag.setText(box(diary, QStringLiteral("flash1")).text() + box(diary, QStringLiteral("编辑框2")).text().toHtmlEscaped() +
                 box(diary, QStringLiteral("flash2")).text());
     HtmlEditor& editor = editorOf(diary);
+    const std::optional<QString> html = editor.documentHtmlFor(QStringLiteral("Flash没有插入。"));
+    if (!html)
+        return;
     auto& shadow = diary.mainWindow()->control<rt::RichEditBox>(QStringLiteral("超级编辑框1"));
-    shadow.setText(editor.documentHtml());
+    shadow.setText(*html);
     shadow.setSelectionStart(shadow.findText(BodyTag) + int(BodyTag.size()));
     shadow.setSelectedText(tag.text());
     editor.setDocumentHtml(shadow.text());
@@ -94,7 +98,10 @@ void exportAsDoc(app::DiaryContext& diary)
     const std::optional<QString> path = rt::showSaveDialog(diary.platform, dialog(diary, QStringLiteral("通用对话框4")));
     if (!path)
         return;
-    if (!diary.platform.writeFileWhole(*path, rt::encodeGbk(editorOf(diary).documentHtml())))
+    const std::optional<QString> html = editorOf(diary).documentHtmlFor(QStringLiteral("日记没有导出。"));
+    if (!html)
+        return;
+    if (!diary.platform.writeFileWhole(*path, rt::encodeGbk(*html)))
         rt::showFileFailure(diary.platform, QStringLiteral("导出失败！无法写入文件："), *path);
 }
 

@@ -54,9 +54,12 @@ void onStartPrintButtonClicked(app::DiaryContext& diary)
         diary.platform.messageBox({QStringLiteral("请选择输出的打印机！"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
         return;
     }
-    const QString html =
-        diary.mainWindow()->control<editor::HtmlEditor>(QStringLiteral("网页编辑框1")).documentHtml();
-    if (!diary.platform.printText(names[row], html))
+    const std::optional<QString> html = diary.mainWindow()
+                                            ->control<editor::HtmlEditor>(QStringLiteral("网页编辑框1"))
+                                            .documentHtmlFor(QStringLiteral("日记没有打印。"));
+    if (!html)
+        return;
+    if (!diary.platform.printText(names[row], *html))
         diary.platform.messageBox({QStringLiteral("日记没有送到打印机“%1”，请检查打印机后再试。").arg(names[row]),
                                    QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
 }

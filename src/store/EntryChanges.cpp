@@ -73,7 +73,10 @@ void onSaveButtonClicked(app::DiaryContext& diary)
 {
     EntryForm form(*diary.mainWindow());
     // What the editor shows now, not as of the pointer's last move over it.
-    form.contentShadow.setText(form.editor.documentHtml());
+    const std::optional<QString> content = form.editor.documentHtmlFor(QStringLiteral("日记未保存。"));
+    if (!content)
+        return;
+    form.contentShadow.setText(*content);
     const QString title = oneLineText(form.title.text());
     if (title.isEmpty() || form.contentShadow.text().isEmpty()) {
         rt::showInfo(diary.platform, QStringLiteral("请检查日记标题和内容是否写好！"));
@@ -106,8 +109,10 @@ void onModifyButtonClicked(app::DiaryContext& diary)
     if (form.list.currentRow() < 0)
         return;
     const QString title = oneLineText(form.title.text());
-    const QString content = form.editor.documentHtml();
-    if (title.isEmpty() || content.isEmpty()) {
+    const std::optional<QString> content = form.editor.documentHtmlFor(QStringLiteral("日记未修改。"));
+    if (!content)
+        return;
+    if (title.isEmpty() || content->isEmpty()) {
         rt::showInfo(diary.platform, QStringLiteral("标题或内容忘写了！"));
         return;
     }
@@ -117,7 +122,7 @@ void onModifyButtonClicked(app::DiaryContext& diary)
     // A modify that reaches no row (no entry loaded, or deleted meanwhile) failed.
     const bool modified =
         db.execute(QStringLiteral("update rj set 标题=?,日期=?,背景颜色=?,内容=? where 编号=?"),
-                   {title, form.dateText.text(), form.musicPath.text(), content, form.entryId.text()}) &&
+                   {title, form.dateText.text(), form.musicPath.text(), *content, form.entryId.text()}) &&
         db.changes() > 0;
     rt::showInfo(diary.platform, modified ? QStringLiteral("修改成功") : QStringLiteral("修改失败"));
     if (modified)

@@ -58,7 +58,7 @@ protected:
     Screen screen(const QString& bodyWord)
     {
         return {box("标题框").text(), box("编辑框1").text(), box("编辑框3").text(),
-                editor().documentHtml().contains(bodyWord), picture("图片框1").pictureBytes(), listedTitles(),
+                editor().documentHtml().value().contains(bodyWord), picture("图片框1").pictureBytes(), listedTitles(),
                 list().currentRow()};
     }
 
@@ -178,7 +178,7 @@ TEST_F(DiaryFileTrouble, AnEntryThatCannotBeReadClearsTheFormSoNoModifyReachesAn
     EXPECT_EQ(platform().messageTexts(), QStringList{EntryUnreadable});
     EXPECT_EQ(box("编辑框3").text(), "");
     EXPECT_EQ(box("标题框").text(), "");
-    EXPECT_FALSE(editor().documentHtml().contains("插入图片"));
+    EXPECT_FALSE(editor().documentHtml().value().contains("插入图片"));
 
     box("标题框").setText("written over the help entry?");
     editor().setDocumentHtml("<P>no</P>");

@@ -206,13 +206,13 @@ TEST_F(EditingCommands, MouseMoveNeverWaitsAndCopiesOnlyAChangedDocument)
     main().fire("网页编辑框1", rt::Event::MouseMoved);
     EXPECT_FALSE(ranDuringTheMove) << "the move ran a local event loop";
     ASSERT_TRUE(QTest::qWaitFor([&] { return shadow().contains("first"); }, 10'000));
-    EXPECT_EQ(shadow(), editor().documentHtml());
+    EXPECT_EQ(shadow(), editor().documentHtml().value());
 
     // Unchanged: the copy comes from what is known, at once.
     auto& shadowBox = main().control<rt::RichEditBox>("超级编辑框1");
     shadowBox.setText(QString());
     main().fire("网页编辑框1", rt::Event::MouseMoved);
-    EXPECT_EQ(shadow(), editor().documentHtml());
+    EXPECT_EQ(shadow(), editor().documentHtml().value());
 
     // A changed document reaches the shadow at the next move.
     write("<P>second</P>");
@@ -224,7 +224,7 @@ TEST_F(EditingCommands, MouseMoveCopiesTheDocumentAndPreviewTogglesBrowseMode)
 {
     write("<P>text</P>");
     moveMouseOverEditor();
-    EXPECT_EQ(shadow(), editor().documentHtml());
+    EXPECT_EQ(shadow(), editor().documentHtml().value());
 
     EXPECT_FALSE(editor().browseMode());
     click("预览按钮");

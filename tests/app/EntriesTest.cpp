@@ -61,7 +61,7 @@ TEST_F(EntryList, StartsEmptyAndTheRefreshShowsTheHelpEntryWhichLoadsInBrowseMod
     EXPECT_EQ(box("日期框").text(), "2009-1-24");
     EXPECT_EQ(box("编辑框1").text(), "");
     EXPECT_TRUE(editor().browseMode());
-    EXPECT_TRUE(editor().documentHtml().contains("插入图片"));
+    EXPECT_TRUE(editor().documentHtml().value().contains("插入图片"));
     EXPECT_EQ(picture("图片框1").pictureBytes(), resource(":/pictures/mood_dazed.gif"));
     EXPECT_EQ(picture("图片框2").pictureBytes(), resource(":/pictures/weather_cloudy.gif"));
     EXPECT_FALSE(platform().musicPlaying);  // the help entry has no music
@@ -85,7 +85,7 @@ TEST_F(EntryList, NewEntryClearsTheFormForWriting)
     EXPECT_EQ(box("编辑框3").text(), "");
     EXPECT_EQ(box("标题框").text(), "");
     EXPECT_FALSE(editor().browseMode());
-    EXPECT_FALSE(editor().documentHtml().contains("插入图片"));
+    EXPECT_FALSE(editor().documentHtml().value().contains("插入图片"));
     EXPECT_EQ(picture("图片框1").pictureBytes(), editor::defaultMoodPicture());
     EXPECT_EQ(box("日期框").text(), QDate::currentDate().toString("yyyy-M-d"));
 }
@@ -165,7 +165,7 @@ TEST_F(SavingEntries, EmptyTitleIsRefusedKeepingTheFormButEmptyingTheShadow)
     EXPECT_EQ(platform().messageTexts(), QStringList(2, "请检查日记标题和内容是否写好！"));
     EXPECT_TRUE(storedEntry(544).isEmpty());
     EXPECT_EQ(box("标题框").text(), "\t\r\n");
-    EXPECT_TRUE(editor().documentHtml().contains("body"));
+    EXPECT_TRUE(editor().documentHtml().value().contains("body"));
 }
 
 // The pointer need not pass over the editor again: the save takes what the
@@ -312,7 +312,7 @@ TEST_F(ChangingEntries, ModifyThatReachesNoRowFailsAndNoSelectionDoesNothing)
     EXPECT_EQ(storedEntry(539)["标题"], "砚舟日记帮助");
     // The failure keeps what was written, to be saved as a new entry.
     EXPECT_EQ(box("标题框").text(), "new");
-    EXPECT_TRUE(editor().documentHtml().contains("new"));
+    EXPECT_TRUE(editor().documentHtml().value().contains("new"));
     EXPECT_EQ(list().currentRow(), 0);
 
     chooseRow(0);
@@ -336,7 +336,7 @@ TEST_F(ChangingEntries, DeleteAsksAndOnlyOkDeletesAndRefreshes)
     EXPECT_EQ(list().rowCount(), 1);
     EXPECT_EQ(list().currentRow(), 0);
     EXPECT_EQ(box("标题框").text(), "unsaved");
-    EXPECT_TRUE(editor().documentHtml().contains("draft"));
+    EXPECT_TRUE(editor().documentHtml().value().contains("draft"));
     EXPECT_EQ(platform().messages[0].text, "真要删除这条记录吗？");
     EXPECT_EQ(platform().messages[0].buttons, rt::MsgButtons::OkCancel);
     EXPECT_EQ(platform().messages[0].icon, rt::MsgIcon::Question);

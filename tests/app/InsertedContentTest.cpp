@@ -183,9 +183,9 @@ TEST_F(InsertedContent, FlashGoesInAfterBodyOfTheDocumentAsTypedWithThePathAsAtt
     EXPECT_EQ(runScript(editor(), "document.querySelector('embed').getAttribute('src')").toString(), path);
     EXPECT_EQ(runScript(editor(), "document.body.firstChild.nodeName").toString(), "EMBED");
 
-    const QString before = editor().documentHtml();
+    const QString before = editor().documentHtml().value();
     toolbar(19);  // cancelled
-    EXPECT_EQ(editor().documentHtml(), before);
+    EXPECT_EQ(editor().documentHtml().value(), before);
 }
 
 TEST_F(InsertedContent, ExportWritesTheDocumentInGb18030OrNamesTheFileItCouldNotWrite)
@@ -196,7 +196,7 @@ TEST_F(InsertedContent, ExportWritesTheDocumentInGb18030OrNamesTheFileItCouldNot
     toolbar(21);
     EXPECT_EQ(platform().fileDialogs.last().filter, "*.doc|*.doc");
     const QByteArray written = rt::readWholeFile(target).value_or("(missing)");
-    const QString html = editor().documentHtml();
+    const QString html = editor().documentHtml().value();
     EXPECT_TRUE(written.contains("\xD6\xD0\xCE\xC4"));  // 中文 in GBK
     EXPECT_TRUE(written.startsWith(html.left(20).toLatin1()));
     EXPECT_EQ(rt::decodeGbk(written), html);

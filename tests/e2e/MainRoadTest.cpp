@@ -92,7 +92,7 @@ TEST(MainRoad, WriteSaveFindChangeDeleteAndEnd)
         // Load it: the form holds what was saved.
         user.list().selectRow(row);
         EXPECT_EQ(user.box("标题框").text(), "秋游");
-        EXPECT_TRUE(user.editor().documentHtml().contains("<B>Autumn walk</B>"));
+        EXPECT_TRUE(user.editor().documentHtml().value().contains("<B>Autumn walk</B>"));
         EXPECT_EQ(main.control<rt::PictureBox>("图片框1").pictureBytes(),
                   editor::pictureBytes(editor::MoodPictureSet[4]));
         EXPECT_EQ(main.control<rt::PictureBox>("图片框2").pictureBytes(),

@@ -1,5 +1,6 @@
 #include "EditorDriver.h"
 
+#include "editor/HtmlEditorPage.h"
 #include "editor/HtmlEditorScriptCall.h"
 
 #include <QDeadlineTimer>
@@ -30,12 +31,15 @@ QVariant runScript(HtmlEditor& editor, const QString& script)
     editor.startEngine();
     if (!QTest::qWaitFor([&] { return editor.isReady(); }, 30'000))
         ADD_FAILURE() << "the editor's engine did not become ready";
-    return runScriptAndWait(*editor.page(), script);
+    const std::optional<QVariant> value = runScriptAndWait(*qobject_cast<HtmlEditorPage*>(editor.page()), script);
+    if (!value)
+        ADD_FAILURE() << "the editor's page did not answer " << script.toStdString();
+    return value.value_or(QVariant());
 }
 
 QString bodyHtml(HtmlEditor& editor)
 {
-    const QString html = editor.documentHtml();
+    const QString html = editor.documentHtml().value();
     const qsizetype start = html.indexOf(QLatin1String("<BODY>"));
     const qsizetype end = html.lastIndexOf(QLatin1String("</BODY>"));
     EXPECT_GE(start, 0) << html.toStdString();

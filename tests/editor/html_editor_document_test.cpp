@@ -21,14 +21,14 @@ TEST_F(DocumentTest, EmptyTextGivesTheMinimalDocument)
 {
     editor->setDocumentHtml(QStringLiteral("<P>something</P>"));
     editor->setDocumentHtml(QString());
-    EXPECT_EQ(editor->documentHtml(), MinimalDocument);
+    EXPECT_EQ(editor->documentHtml().value(), MinimalDocument);
 }
 
 TEST_F(DocumentTest, ReadsUpperCaseTagsWithCrLfAndABareBodyTag)
 {
     editor->setDocumentHtml(QStringLiteral("<html><head><title>t</title><style>p { color: red }</style></head>"
                                            "<body bgcolor=red onload=\"x()\"><p class=x>one</p>\n<div>two<br>three</div></body></html>"));
-    const QString html = editor->documentHtml();
+    const QString html = editor->documentHtml().value();
     EXPECT_EQ(html,
               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
               "<HTML><HEAD><TITLE></TITLE>\r\n"
@@ -71,9 +71,9 @@ class RoundTrip : public EditorFixture, public ::testing::WithParamInterface<con
 TEST_P(RoundTrip, WritingWhatWasReadChangesNothing)
 {
     editor->setDocumentHtml(QString::fromUtf8(GetParam()));
-    const QString first = editor->documentHtml();
+    const QString first = editor->documentHtml().value();
     editor->setDocumentHtml(first);
-    EXPECT_EQ(editor->documentHtml(), first);
+    EXPECT_EQ(editor->documentHtml().value(), first);
     EXPECT_FALSE(first.contains(QRegularExpression(QStringLiteral("[^\r]\n")))) << "every line ends in CR LF";
 }
 
@@ -91,10 +91,10 @@ TEST_F(DocumentTest, PlaintextAndAnEditedXmpKeepTheirTextAsPre)
                              "xmp.append(document.createElement('b'));"
                              "xmp.lastChild.textContent = 'bold';"
                              "xmp.append(' </xmp> typed');"));
-    const QString first = editor->documentHtml();
+    const QString first = editor->documentHtml().value();
     EXPECT_TRUE(first.contains(QStringLiteral("<PRE>raw &lt;b&gt;<B>bold</B> &lt;/xmp&gt; typed</PRE>"))) << first.toStdString();
     editor->setDocumentHtml(first);
-    EXPECT_EQ(editor->documentHtml(), first);
+    EXPECT_EQ(editor->documentHtml().value(), first);
 }
 
 TEST_F(DocumentTest, RichContentSurvivesTheRoundTrip)
@@ -110,7 +110,7 @@ TEST_F(DocumentTest, RichContentSurvivesTheRoundTrip)
 TEST_F(DocumentTest, FlashTagPutInAfterTheBodyTagStaysThere)
 {
     editor->setDocumentHtml(QString::fromUtf8(RoundTripDocuments[2]));
-    EXPECT_TRUE(editor->documentHtml().contains(QString::fromUtf8(
+    EXPECT_TRUE(editor->documentHtml().value().contains(QString::fromUtf8(
         "<BODY><EMBED src=\"C:\\diary\\花.swf\" ; width=300 height=200 quality=high wmode=transparent align=right "
         "style=\"position: absolute; left:0; top:0\">\r\n<P>text</P></BODY>")));
 }
@@ -133,7 +133,7 @@ TEST_F(DocumentTest, ScriptsInADocumentNeverRun)
     QTest::qWait(100);
     EXPECT_EQ(runScript(QStringLiteral("document.images.length")).toInt(), 2);
     EXPECT_EQ(runScript(QStringLiteral("document.images[1].naturalWidth")).toInt(), 3) << "local pictures show";
-    EXPECT_FALSE(editor->documentHtml().contains(QLatin1String(">ran")));
+    EXPECT_FALSE(editor->documentHtml().value().contains(QLatin1String(">ran")));
     EXPECT_EQ(runScript(QStringLiteral("document.title")).toString(), QString());
 }
 

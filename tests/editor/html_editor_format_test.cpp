@@ -169,12 +169,12 @@ TEST_F(EditorFixture, CancelledDialogsChangeNothing)
 {
     editor->setDocumentHtml(HelloWorld);
     selectText(QStringLiteral("world"));
-    const QString before = editor->documentHtml();
+    const QString before = editor->documentHtml().value();
     platform.openFileAnswers.push_back(std::nullopt);
     platform.hyperlinkAnswers.push_back(std::nullopt);
     editor->execCommand(DecmdImage, ExecOptionPromptUser);
     editor->execCommand(DecmdHyperlink, ExecOptionPromptUser);
-    EXPECT_EQ(editor->documentHtml(), before);
+    EXPECT_EQ(editor->documentHtml().value(), before);
 }
 
 TEST_F(EditorFixture, FindSelectsMatchesForwardBackwardAndByCase)
@@ -253,6 +253,57 @@ TEST_F(EditorFixture, PastedTextIsInTheDocumentWhenPasteReturns)
     editor->execCommand(DecmdPaste, ExecOptionPromptUser);
     EXPECT_EQ(bodyHtml(), QStringLiteral("\r\n<P>hello [DIARY.TABLE.1]world</P>"));
 }
+
+}  // namespace
+}  // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+struct LinesPasteCase {
+    const char* name;
+    const char* document;
+    const char* caretText;  // the caret goes into the text node holding it, at `caretOffset`
+    int caretOffset;
+    const char* pasted;
+    const char* expectedBody;
+};
+
+void PrintTo(const LinesPasteCase& pasteCase, std::ostream* out)
+{
+    *out << pasteCase.name;
+}
+
+class LinesPaste : public EditorFixture, public ::testing::WithParamInterface<LinesPasteCase> {};
+
+// The first line joins the text before the caret, the last the text after
+// it, and each line between is a paragraph of the caret's kind; blank lines
+// and runs of blanks stay.
+TEST_P(LinesPaste, PutsEveryLineInPlace)
+{
+    const LinesPasteCase& pasteCase = GetParam();
+    editor->setDocumentHtml(QString::fromUtf8(pasteCase.document));
+    if (*pasteCase.caretText)
+        placeCaretIn(QString::fromUtf8(pasteCase.caretText), pasteCase.caretOffset);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(pasteCase.pasted));
+    editor->execCommand(DecmdPaste, ExecOptionPromptUser);
+    EXPECT_EQ(bodyHtml().toStdString(), pasteCase.expectedBody);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorFixture, LinesPaste,
+    ::testing::Values(
+        LinesPasteCase{"IntoAParagraph", "<P>hello world</P>", "world", 0, "one\ntwo\n\n  four  five\r\nlast",
+                       "\r\n<P>hello one</P>\r\n<P>two</P>\r\n<P><BR></P>\r\n<P>&nbsp; four&nbsp; five</P>\r\n<P>lastworld</P>"},
+        LinesPasteCase{"EndingInALineBreak", "<P>hello world</P>", "world", 0, "one\ntwo\n",
+                       "\r\n<P>hello one</P>\r\n<P>two</P>\r\n<P>world</P>"},
+        LinesPasteCase{"IntoAnEmptyDocument", "", "", 0, "one\ntwo\nthree",
+                       "one\r\n<DIV>two</DIV>\r\n<DIV>three</DIV>"},
+        LinesPasteCase{"IntoPreformattedText", "<PRE>ab</PRE>", "ab", 1, "one\n  two\nthree",
+                       "\r\n<PRE>aone\r\n  two\r\nthreeb</PRE>"},
+        LinesPasteCase{"IntoAListItem", "<UL><LI>ab</LI></UL>", "ab", 1, "one\ntwo\nthree",
+                       "\r\n<UL>\r\n<LI>aone</LI>\r\n<LI>two</LI>\r\n<LI>threeb</LI></UL>"}),
+    [](const ::testing::TestParamInfo<LinesPasteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace editor::test

@@ -52,7 +52,7 @@ TEST_F(InputTest, BrowseModeLocksElementsEditableOfTheirOwn)
                                           "<TABLE><TBODY><TR><TD contenteditable=\"true\">cell</TD></TR></TBODY></TABLE>");
     editor->setDocumentHtml(stored);
     editor->setBrowseMode(true);
-    const QString browsed = editor->documentHtml();
+    const QString browsed = editor->documentHtml().value();
     placeCaretIn(QStringLiteral("own"), 3);
     typeKeys(QStringLiteral("typed"));
     selectText(QStringLiteral("own"));
@@ -68,7 +68,7 @@ TEST_F(InputTest, BrowseModeLocksElementsEditableOfTheirOwn)
     typeKeys(QStringLiteral("!"));
     // Keys arrive in order: once "!" is in, the refused keys have been handled too.
     ASSERT_TRUE(waitForScript(QStringLiteral("document.body.textContent.includes('!')")));
-    EXPECT_EQ(editor->documentHtml().toStdString(),
+    EXPECT_EQ(editor->documentHtml().value().toStdString(),
               QString(browsed).replace(QStringLiteral(">own<"), QStringLiteral(">own!<")).toStdString());
     EXPECT_TRUE(browsed.contains(QStringLiteral("<DIV contenteditable=true>"))) << browsed.toStdString();
 }
@@ -101,7 +101,7 @@ TEST_F(InputTest, TheDocumentReadStaysKnownUntilSomethingChangesIt)
 {
     editor->setDocumentHtml(QStringLiteral("<P>x</P>"));
     EXPECT_FALSE(editor->unchangedDocumentHtml()) << "a write is a change";
-    const QString read = editor->documentHtml();
+    const QString read = editor->documentHtml().value();
     ASSERT_TRUE(editor->unchangedDocumentHtml());
     EXPECT_EQ(*editor->unchangedDocumentHtml(), read);
 

@@ -183,17 +183,17 @@ TEST_F(TableCommand, DeletingEveryRowRemovesTheTable)
 TEST_F(TableCommand, DoNothingOutsideATableOrInBrowseMode)
 {
     editor->setDocumentHtml(ThreeByThree);
-    const QString before = editor->documentHtml();
+    const QString before = editor->documentHtml().value();
     placeCaretIn(QStringLiteral("after"), 1);
     for (int command : {DecmdInsertCol, DecmdDeleteCols, DecmdInsertRow, DecmdDeleteRows, DecmdMergeCells, DecmdSplitCell})
         editor->execCommand(command, ExecOptionDoDefault);
-    EXPECT_EQ(editor->documentHtml(), before);
+    EXPECT_EQ(editor->documentHtml().value(), before);
 
     editor->setBrowseMode(true);
     placeCaretIn(QStringLiteral("b2"), 1);
     for (int command : {DecmdInsertCol, DecmdDeleteCols, DecmdInsertRow, DecmdDeleteRows, DecmdSplitCell})
         editor->execCommand(command, ExecOptionDoDefault);
-    EXPECT_EQ(editor->documentHtml(), before);
+    EXPECT_EQ(editor->documentHtml().value(), before);
 }
 
 }  // namespace

@@ -115,13 +115,13 @@ TEST_F(PrintWindow, PrintsTheEditorsHtmlAsItIsAtTheClickOnTheChosenPrinter)
     QStringList htmlAtClicks;
     withPrintWindow([&](rt::Form& window) {
         choosePrinter(window, "HP LaserJet");
-        htmlAtClicks << editor().documentHtml();
+        htmlAtClicks << editor().documentHtml().value();
         startPrinting(window);
 
         // Edited while the window is open, then printed on the default printer.
         editor().setDocumentHtml("<P>改过的<I>日记</I></P>");
         choosePrinter(window, "PDF");
-        htmlAtClicks << editor().documentHtml();
+        htmlAtClicks << editor().documentHtml().value();
         startPrinting(window);
         EXPECT_FALSE(window.isDestroyed()) << "the window stays open after a job";
         EXPECT_EQ(window.control<QLabel>("标签3").text(), "PDF");

@@ -112,9 +112,84 @@
     return { left: box.left, top: box.top, width: box.width, height: box.height };
   };
 
+  // What the browser writes for runs of blanks, so they show as typed.
+  function keptBlanks(line) {
+    return line.replace(/^ | (?= )| $/g, '\u00a0');
+  }
+
+  function keepsWhitespace(element) {
+    return /^(pre|break-spaces)/.test(getComputedStyle(element).whiteSpace);
+  }
+
+  function enclosingBlock(node) {
+    for (let element = elementOf(node); element && element !== document.body; element = element.parentElement) {
+      const display = getComputedStyle(element).display;
+      if (display === 'block' || display === 'list-item')
+        return element;
+    }
+    return null;
+  }
+
+  // Several lines of plain text go in as one insertion of finished lines:
+  // the browser's own paste edits line by line and takes time growing with
+  // the square of the length (minutes for a few megabytes). The first line
+  // joins the text before the caret and the last the text after it, as the
+  // browser's paste does; the lines between become blocks of the kind the
+  // caret stands in. True when the paste was done here.
+  function pasteLines(text) {
+    const selection = document.getSelection();
+    if (selection.rangeCount === 0 || !selectionIsEditable())
+      return false;
+    const lines = text.split(/\r\n|\r|\n/);
+    if (!selection.isCollapsed)
+      document.execCommand('delete');
+    if (keepsWhitespace(elementOf(selection.anchorNode))) {
+      const range = selection.getRangeAt(0);
+      const pasted = document.createTextNode(lines.join('\n'));
+      range.insertNode(pasted);
+      selection.collapse(pasted, pasted.length);
+      surface.documentChanged();
+      return true;
+    }
+    if (lines[0])
+      document.execCommand('insertText', false, lines[0]);
+    document.execCommand('insertParagraph');
+    const block = enclosingBlock(selection.anchorNode);
+    if (!block) {
+      document.execCommand('insertText', false, lines.slice(1).join('\n'));
+      return true;
+    }
+    const between = document.createDocumentFragment();
+    for (const line of lines.slice(1, -1)) {
+      const lineBlock = document.createElement(block.tagName);
+      if (line)
+        lineBlock.textContent = keptBlanks(line);
+      else
+        lineBlock.appendChild(document.createElement('br'));
+      between.appendChild(lineBlock);
+    }
+    block.before(between);
+    const last = lines[lines.length - 1];
+    if (last)
+      document.execCommand('insertText', false, last);
+    surface.documentChanged();
+    return true;
+  }
+
+  document.addEventListener('paste', (event) => {
+    const data = event.clipboardData;
+    if (!data || data.types.length !== 1 || data.types[0] !== 'text/plain')
+      return;
+    const text = data.getData('text/plain');
+    if (/[\r\n]/.test(text) && pasteLines(text))
+      event.preventDefault();
+  });
+
   let clipboardEventSeen = false;
   for (const type of ['copy', 'cut', 'paste'])
     document.addEventListener(type, () => { clipboardEventSeen = true; }, true);
+  for (const type of ['cut', 'paste', 'drop'])
+    document.addEventListener(type, surface.workStarted, true);
 
   surface.beginClipboardAction = function () {
     ensureCaret();

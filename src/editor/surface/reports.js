@@ -1,6 +1,13 @@
 // Tells the program of the first change to the document after each read,
-// so a read is needed only when something changed; typing, pasting, commands
-// and loads all change the tree.
+// so a read is needed only when something changed. The program counts its
+// own calls (loads, commands) as changes; what the user does in the page
+// (typing, pasting, dropping, undoing) raises input events. An observer of
+// every node would keep a record of each step of a long paste, costing far
+// more memory and time than the paste itself.
+//
+// It also tells the program when an editing action of the user starts and
+// when it has ended, so that a call waiting behind a long paste knows the
+// page is at work rather than stuck.
 (function (surface) {
   'use strict';
 
@@ -26,8 +33,20 @@
       reports.documentChanged();
   });
 
-  new MutationObserver(documentChanged)
-    .observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+  document.addEventListener('input', documentChanged, true);
+  surface.documentChanged = documentChanged;
+
+  // The action runs in the task of the event that announces it; its end is
+  // the next task (a message: timers never fire with the document's own
+  // scripts off). The report leaves the page at once, while it works.
+  const nextTask = new MessageChannel();
+  nextTask.port1.onmessage = () => reports.workEnded();
+  surface.workStarted = function () {
+    if (!reports)
+      return;
+    reports.workStarted();
+    nextTask.port2.postMessage(null);
+  };
 
   // Every read of the document calls this first.
   surface.documentRead = function () {
