@@ -10,7 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-ukai qt6-translations-l10n
   cups printer-driver-cups-pdf poppler-utils
-  xvfb xauth
+  xvfb xauth dbus-daemon
 )
 
 missing=()

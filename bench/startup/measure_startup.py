@@ -25,7 +25,11 @@ Targets: diary-warm within 0.6x bare-webview; enter-at-once within 1.2x
 bare-webview; enter-after-1s within 100 ms; the diary's PSS within 1.3x the
 bare program's.
 
-Standard library only; needs the Debian package xvfb.
+Every program talks to a session bus of the harness's own, started with the
+display and ended with it: without one, each start would launch a bus of
+its own that outlives the killed process group.
+
+Standard library only; needs the Debian packages xvfb and dbus-daemon.
 """
 
 import argparse
@@ -63,9 +67,22 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
-def program_environment(display):
+def start_session_bus():
+    """Starts a private session bus; returns (process, its address)."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        bus.kill()
+        bus.wait()
+        sys.exit("dbus-daemon did not start")
+    return bus, address
+
+
+def program_environment(display, bus_address):
     env = dict(os.environ)
     env["DISPLAY"] = display
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
     env["QT_QPA_PLATFORM"] = "xcb"
     env["QT_MEDIA_BACKEND"] = "gstreamer"
     if os.geteuid() == 0:
@@ -191,11 +208,15 @@ def main():
             sys.exit(f"not built: {program}")
     if shutil.which("Xvfb") is None:
         sys.exit("Xvfb is missing: apt-get install -y xvfb")
+    if shutil.which("dbus-daemon") is None:
+        sys.exit("dbus-daemon is missing: apt-get install -y dbus-daemon")
 
     xvfb, display = start_xvfb()
-    env = program_environment(display)
-    windows = X11Windows(display)
+    bus = windows = None
     try:
+        bus, bus_address = start_session_bus()
+        env = program_environment(display, bus_address)
+        windows = X11Windows(display)
         with tempfile.TemporaryDirectory(prefix="diary-startup-") as scratch:
             print(f"display {display}, one window look costs {look_cost_ms(windows):.2f} ms, "
                   f"polled every {POLL_SECONDS * 1000:.0f} ms", flush=True)
@@ -251,9 +272,12 @@ def main():
                   f"bare-webview RSS {bare_rss / 1024:.0f} MiB, PSS {bare_pss / 1024:.0f} MiB; "
                   f"PSS ratio {diary_pss / bare_pss:.2f}x (target 1.3x){verdict(diary_pss <= 1.3 * bare_pss)}")
     finally:
-        windows.close()
-        xvfb.kill()
-        xvfb.wait()
+        if windows:
+            windows.close()
+        for server in (bus, xvfb):
+            if server:
+                server.kill()
+                server.wait()
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "accounts/UserInfoWindow.h"
 #include "app/DiaryContext.h"
 #include "app/AboutWindow.h"
+#include "app/ChineseLocale.h"
 #include "app/Startup.h"
 #include "app/TrayIcon.h"
 #include "app/WindowChrome.h"
@@ -84,6 +85,7 @@ bool checkHandlerBindings(DiaryContext& diary)
 
 int programMain(rt::Platform& platform, const QString& programFolder)
 {
+    useChineseLocale();
     DiaryContext diary(platform, programFolder);
     initGlobals(diary.globals);
     registerAllHandlers(diary);

@@ -5,16 +5,25 @@
 #include "app/WebPanel.h"
 #include "runtime/Form.h"
 
-#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace app {
 
 namespace {
 
-// Right presses and releases, and the context menu they would raise, end
-// here; every other event goes on to the panel as before.
-class RightButtonSwallower : public QObject {
+// The context menu opened by the keyboard: the menu key, or Shift+F10.
+bool isContextMenuKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+// The right button's presses and releases, the context-menu keys, and any
+// context menu they would raise end here: the page never opens the engine's
+// own menu. Every other event goes on to the panel as before.
+class ContextMenuSwallower : public QObject {
 public:
     using QObject::QObject;
 
@@ -26,8 +35,11 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return isContextMenuKey(*static_cast<QKeyEvent*>(event));
         case QEvent::ContextMenu:
-            return static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+            return true;
         default:
             return false;
         }
@@ -45,7 +57,7 @@ void onWebPanelEvent(DiaryContext& diary)
     globals.webPanelInnerWindow = panel.focusProxy();
     globals.webPanelOldWindowProc = nullptr;
     if (globals.webPanelInnerWindow) {
-        auto* filter = new RightButtonSwallower(&panel);
+        auto* filter = new ContextMenuSwallower(&panel);
         globals.webPanelInnerWindow->installEventFilter(filter);
         globals.webPanelOldWindowProc = filter;
     }

@@ -3,7 +3,8 @@
 // The placement of a frameless window as the program sees it. The window
 // system maximises to the whole work area; the program then sets its own
 // height, which a window manager takes as leaving the maximised state. So
-// the window remembers that it was maximised, and where it stood before.
+// the window remembers that it was maximised, and where it stood before,
+// until it is restored or given a size from outside the program.
 
 #include <QRect>
 
@@ -23,6 +24,7 @@ void restoreWindow(QWidget& window);
 void setPlacement(QWidget& window, WindowPlacement placement);
 
 // A maximised window's own height; it stays maximised for the program.
+// Nothing happens before the maximise has given the window its width.
 void setMaximisedHeight(QWidget& window, int height);
 
 // A rectangle of that size centred on the primary screen's work area.

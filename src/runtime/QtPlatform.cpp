@@ -1,6 +1,7 @@
 #include "runtime/QtPlatform.h"
 
 #include "runtime/ClipboardContents.h"
+#include "runtime/FileDialogColumns.h"
 #include "runtime/FindDialog.h"
 #include "runtime/TextPrinting.h"
 
@@ -120,13 +121,23 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
     return text;
 }
 
+// Qt's own file dialog, with its columns in the program's language.
+std::optional<QString> QtPlatform::fileDialog(QFileDialog::AcceptMode mode, const FileDialogRequest& request,
+                                              const QString& start)
+{
+    QFileDialog dialog(dialogParent(), request.title, start, qtFileFilter(request.filter));
+    dialog.setOption(QtFileDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    showColumnsInProgramLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().value(0);
+}
+
 std::optional<QString> QtPlatform::openFileDialog(const FileDialogRequest& request)
 {
-    const QString path = QFileDialog::getOpenFileName(dialogParent(), request.title, request.startFolder,
-                                                      qtFileFilter(request.filter), nullptr, QtFileDialog);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return fileDialog(QFileDialog::AcceptOpen, request, request.startFolder);
 }
 
 std::optional<QString> QtPlatform::saveFileDialog(const FileDialogRequest& request)
@@ -134,11 +145,7 @@ std::optional<QString> QtPlatform::saveFileDialog(const FileDialogRequest& reque
     QString start = request.startFolder;
     if (!request.defaultName.isEmpty())
         start = start.isEmpty() ? request.defaultName : start + '/' + request.defaultName;
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), request.title, start,
-                                                      qtFileFilter(request.filter), nullptr, QtFileDialog);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return fileDialog(QFileDialog::AcceptSave, request, start);
 }
 
 std::optional<QString> QtPlatform::fontDialog()

@@ -2,6 +2,7 @@
 
 #include "runtime/LocalFilesPlatform.h"
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
@@ -51,6 +52,8 @@ public:
 
 private:
     QWidget* dialogParent();
+    std::optional<QString> fileDialog(QFileDialog::AcceptMode mode, const FileDialogRequest& request,
+                                      const QString& start);
 
     QTranslator translator_;
     QPointer<QWidget> lastDialogOwner_;

@@ -7,10 +7,12 @@
 #include "runtime/WholeFile.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -180,10 +183,19 @@ TEST_F(WebLinksTest, AboutOpensModallyAndClosesWithItsCloseBox)
 constexpr int PanelLoadTimeoutMs = 30000;
 
 // The web panel: the local start page, the hook on its inner widget, the
-// right button kept from the page while left clicks and links still work.
+// right button and the context-menu keys kept from the page while left
+// clicks, other keys and links still work.
 class WebPanelTest : public WebLinksTest {
 protected:
+    void SetUp() override
+    {
+        WebLinksTest::SetUp();
+        // The hook is made at the page's load, once the inner widget exists.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return context->globals.webPanelHooked; }, PanelLoadTimeoutMs));
+    }
+
     app::WebPanel& panel() { return main().control<app::WebPanel>("超文本浏览框1"); }
+    QWidget& inner() { return *panel().focusProxy(); }
 
     QVariant evaluate(const QString& script)
     {
@@ -193,48 +205,103 @@ protected:
             *result = value;
             *done = true;
         });
-        for (int i = 0; i < 500 && !*done; ++i)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([&] { return *done; }, 5000))
+            ADD_FAILURE() << "the page did not run " << script.toStdString();
         return *result;
     }
-    // What the page saw of the mouse buttons pressed in it.
-    QString buttonsSeen() { return evaluate("window.seen.join(',')").toString(); }
-    void clickPanel(Qt::MouseButton button)
+    // From now on the page notes each of these events it gets, as the
+    // event's type and its button or key.
+    void watchPage(const QStringList& types)
     {
-        QWidget* inner = panel().focusProxy();
-        QTest::mouseClick(inner, button, {}, QPoint(20, 8));
-        QTest::qWait(100);
+        evaluate(QString("window.seen = []; for (const e of ['%1'])"
+                         " document.addEventListener(e, ev => window.seen.push(ev.type + (ev.code ?? ev.button)));")
+                     .arg(types.join("', '")));
+    }
+    // Waits until the page has seen `event`; returns all it saw by then,
+    // so that what must not have come before it can be checked.
+    QStringList seenUntil(const QString& event)
+    {
+        QStringList seen;
+        const auto saw = [&] {
+            seen = evaluate("window.seen.join(',')").toString().split(',', Qt::SkipEmptyParts);
+            return seen.contains(event);
+        };
+        if (!QTest::qWaitFor(saw, 5000))
+            ADD_FAILURE() << "the page never saw " << event.toStdString();
+        return seen;
+    }
+    void clickPanel(Qt::MouseButton button) { QTest::mouseClick(&inner(), button, {}, QPoint(20, 8)); }
+    static QList<QMenu*> menusShown()
+    {
+        QList<QMenu*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->isVisible())
+                shown << menu;
+        return shown;
     }
 };
 
 TEST_F(WebPanelTest, RightButtonNeverReachesThePageOnceHooked)
 {
-    // The hook is made at the page's load, once the inner widget exists.
-    app::GlobalState& globals = context->globals;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return globals.webPanelHooked; }, PanelLoadTimeoutMs));
-    EXPECT_EQ(globals.webPanelInnerWindow, panel().focusProxy());
+    EXPECT_EQ(context->globals.webPanelInnerWindow, &inner());
     EXPECT_EQ(panel().url(), QUrl("qrc:/web/panel.html"));
 
-    evaluate("window.seen = []; for (const e of ['mousedown', 'contextmenu'])"
-             " document.addEventListener(e, ev => window.seen.push(ev.type + ev.button));");
+    watchPage({"mousedown", "contextmenu"});
     clickPanel(Qt::RightButton);
     clickPanel(Qt::LeftButton);
-    EXPECT_EQ(buttonsSeen(), "mousedown0");
+    EXPECT_EQ(seenUntil("mousedown0"), QStringList{"mousedown0"});
 
     // The main window's end takes the filter away: the page gets it again.
     main().fire({}, rt::Event::Destroying);
     clickPanel(Qt::RightButton);
-    EXPECT_TRUE(buttonsSeen().contains("mousedown2")) << buttonsSeen().toStdString();
+    EXPECT_TRUE(seenUntil("mousedown2").contains("mousedown2"));
+}
+
+// Shift+F10 and the menu key would open the engine's own menu, in English.
+TEST_F(WebPanelTest, TheKeyboardOpensNoContextMenu)
+{
+    watchPage({"keydown", "contextmenu"});
+    inner().setFocus();
+    QTest::keyClick(&inner(), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(&inner(), Qt::Key_Menu);
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(20, 8), inner().mapToGlobal(QPoint(20, 8)));
+    QApplication::sendEvent(&inner(), &fromKeyboard);
+    QTest::keyClick(&inner(), Qt::Key_A);
+    // The keyboard's own Shift press reaches the page; F10 and the menu key do not.
+    EXPECT_EQ(seenUntil("keydownKeyA"), QStringList({"keydownShiftLeft", "keydownKeyA"}));
+    const QList<QMenu*> menus = menusShown();
+    EXPECT_TRUE(menus.isEmpty()) << menus.size() << " menus shown";
+    for (QMenu* menu : menus)
+        menu->close();
+}
+
+// The panel shows a strip of its page above the window's bottom edge:
+// every link on the page lies within it.
+TEST_F(WebPanelTest, EveryLinkOfThePageShowsInThePanel)
+{
+    const int visibleHeight = std::min(panel().height(), main().height() - panel().y());
+    ASSERT_EQ(visibleHeight, 32);
+    const QVariantList edges =
+        evaluate("const links = [...document.querySelectorAll('a')];"
+                 "[links.length, Math.max(...links.map(a => a.getBoundingClientRect().bottom)),"
+                 " Math.max(...links.map(a => a.getBoundingClientRect().right))]")
+            .toList();
+    ASSERT_EQ(edges.size(), 3);
+    EXPECT_EQ(edges[0].toInt(), 3);
+    EXPECT_LE(edges[1].toDouble(), visibleHeight);
+    EXPECT_LE(edges[2].toDouble(), panel().width());
 }
 
 TEST_F(WebPanelTest, ALinkOpensInTheDesktopBrowserAndThePanelStays)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return context->globals.webPanelHooked; }, PanelLoadTimeoutMs));
+    watchPage({"mousedown"});
     platform().urls.clear();
     evaluate("document.querySelector('a[href=\"help.html#help\"]').click()");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !platform().urls.isEmpty(); }, 5000));
     EXPECT_EQ(platform().urls, QStringList{helpPage("help")});
-    QTest::qWait(100);
+    // A click after the link still reaches the start page's own listener.
+    clickPanel(Qt::LeftButton);
+    EXPECT_EQ(seenUntil("mousedown0"), QStringList{"mousedown0"});
     EXPECT_EQ(panel().url(), QUrl("qrc:/web/panel.html"));
 }
 

@@ -43,18 +43,21 @@ QMap<QString, QRect> controlPlaces(const rt::Form& window)
     return places;
 }
 
-// Counts the moves and resizes the window system gives a window.
+// Records the moves and resizes the window system gives a window, with the
+// window's geometry at each.
 class GeometryEvents : public QObject {
 public:
-    int moves = 0;
-    int resizes = 0;
-    int total() const { return moves + resizes; }
+    struct Seen {
+        QEvent::Type type;
+        QRect geometry;
+    };
+    QList<Seen> seen;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        moves += event->type() == QEvent::Move;
-        resizes += event->type() == QEvent::Resize;
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            seen.push_back({event->type(), static_cast<QWidget*>(watched)->geometry()});
         return false;
     }
 };
@@ -152,16 +155,67 @@ TEST_F(WindowChrome, TheMaximisedHeightSettlesWithoutAMoveResizeLoop)
     main().installEventFilter(&events);
     click("最大化");
     ASSERT_TRUE(placedAt(main(), MaximisedPlace));
-    QTest::qWait(300);
-    const int settled = events.total();
-    EXPECT_LE(settled, 6) << events.moves << " moves, " << events.resizes << " resizes";
     // Further moves of the maximised window find the height already right.
     for (int i = 0; i < 5; ++i)
         main().fire({}, rt::Event::Moved);
-    QTest::qWait(300);
-    EXPECT_EQ(events.total(), settled);
-    EXPECT_EQ(main().geometry(), MaximisedPlace);
+    // The restore comes after everything the maximise and the moves set off:
+    // once it has landed, no maximised size may follow the first settled one.
+    click("最大化");
+    ASSERT_TRUE(placedAt(main(), QRect(100, 20, 980, 688)));
     main().removeEventFilter(&events);
+    qsizetype settled = 0;
+    while (settled < events.seen.size() && events.seen[settled].geometry != MaximisedPlace)
+        ++settled;
+    ASSERT_LT(settled, events.seen.size());
+    EXPECT_LE(settled + 1, 6) << "events until the maximised place";
+    for (qsizetype i = settled + 1; i < events.seen.size(); ++i)
+        if (events.seen[i].type == QEvent::Resize)
+            EXPECT_NE(events.seen[i].geometry.width(), MaximisedPlace.width()) << "resize " << i << " after the maximise";
+}
+
+// Only the maximise and the program's own height keep the window maximised:
+// a size from the window manager or the user ends it, so moves no longer
+// snap it and the next 最大化 maximises again.
+TEST_F(WindowChrome, AResizeFromOutsideEndsTheMaximisedState)
+{
+    for (const QSize& outside : {QSize(800, 500), QSize(1366, 500)}) {
+        SCOPED_TRACE(QString("resized to %1 x %2").arg(outside.width()).arg(outside.height()).toStdString());
+        click("最大化");
+        ASSERT_TRUE(placedAt(main(), MaximisedPlace));
+        main().resize(outside);
+        ASSERT_TRUE(placedAt(main(), QRect(QPoint(0, 0), outside)));
+
+        GeometryEvents events;
+        main().installEventFilter(&events);
+        main().move(100, 20);
+        ASSERT_TRUE(placedAt(main(), QRect(QPoint(100, 20), outside)));
+        // The move's handler runs; the maximise comes after any height it set.
+        QCoreApplication::sendPostedEvents();
+        click("最大化");
+        EXPECT_TRUE(placedAt(main(), MaximisedPlace));
+        main().removeEventFilter(&events);
+        for (const GeometryEvents::Seen& event : events.seen)
+            EXPECT_NE(event.geometry, QRect(100, 20, outside.width(), 734)) << "the move snapped it to the maximised height";
+
+        click("最大化");
+        EXPECT_TRUE(placedAt(main(), QRect(QPoint(100, 20), outside))) << "restores to where the resize left it";
+    }
+}
+
+// At the top-left corner the maximise moves nothing; the height rule runs all
+// the same, also when the window already has the whole screen's size.
+TEST_F(WindowChrome, MaximiseWithoutAMoveStillLeavesRoomForTheTaskbar)
+{
+    const QRect whole(0, 0, 1366, 768);
+    for (const QRect& from : {QRect(0, 0, 980, 688), whole}) {
+        SCOPED_TRACE(QString("from %1 x %2").arg(from.width()).arg(from.height()).toStdString());
+        main().setGeometry(from);
+        ASSERT_TRUE(placedAt(main(), from));
+        click("最大化");
+        EXPECT_TRUE(placedAt(main(), MaximisedPlace));
+        click("最大化");
+        EXPECT_TRUE(placedAt(main(), from));
+    }
 }
 
 TEST_F(WindowChrome, MinimiseAndHideMinimiseAndOpenComesBackNormalAndCentred)
