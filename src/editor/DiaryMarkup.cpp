@@ -1,5 +1,6 @@
 #include "editor/DiaryMarkup.h"
 
+#include <vector>
 
 namespace editor {
 
@@ -9,9 +10,10 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Browser markup quotes every attribute value and escapes its quotes, and
 // escapes '<' in text, so outside raw-text elements a '<' followed by a
-// letter, '/' or "!--" always opens a tag or a comment.
+// letter, '/' or "!--" always opens a tag or a comment. The traits are those
+// of HTML elements: inside SVG and MathML the parser reads by other rules.
 enum TagTrait : unsigned {
-    StartsLine = 1,       // on a line of its own, as the original component wrote it
+    StartsLine = 1,       // the stored document puts a line break before its start tag
     KeepsWhitespace = 2,  // its white space is content
     SwallowsNewline = 4,  // the parser drops a line feed right after its start tag
     RawText = 8,          // its text stands unescaped up to its end tag
@@ -50,6 +52,35 @@ unsigned traitsOf(QStringView tag)
 bool isSpace(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// SVG and MathML, inside which other parsing rules hold.
+bool opensForeignContent(QStringView tag)
+{
+    return tag == u"SVG" || tag == u"MATH";
+}
+
+// Elements inside SVG or MathML whose content is HTML again.
+bool holdsHtml(QStringView tag)
+{
+    for (QStringView known : {u"FOREIGNOBJECT", u"DESC", u"TITLE", u"MI", u"MO", u"MN", u"MS", u"MTEXT", u"ANNOTATION-XML"})
+        if (tag == known)
+            return true;
+    return false;
+}
+
+// Where the raw text from `from` ends: at the first "</name" the parser
+// takes for an end tag, that is, followed by white space, '/' or '>'.
+qsizetype rawTextEnd(QStringView markup, qsizetype from, QStringView name)
+{
+    const QString endTag = QStringLiteral("</") + name.toString();
+    for (qsizetype end = markup.indexOf(endTag, from, Qt::CaseInsensitive); end >= 0;
+         end = markup.indexOf(endTag, end + 1, Qt::CaseInsensitive)) {
+        const qsizetype after = end + endTag.size();
+        if (after < markup.size() && (isSpace(markup[after]) || markup[after] == u'/' || markup[after] == u'>'))
+            return end;
+    }
+    return markup.size();
 }
 
 bool isAsciiLetter(QChar c)
@@ -93,9 +124,17 @@ private:
     qsizetype putTag(QStringView markup, qsizetype at);
     void setTag(QStringView name);
 
+    // An element that switches between HTML and foreign (SVG, MathML) content.
+    struct ContentScope {
+        QString tag;
+        bool foreign;
+    };
+    bool inForeignContent() const { return !scopes_.empty() && scopes_.back().foreign; }
+
     QString out_;
     QString tag_;  // the tag being written, upper case; reused to spare allocations
     int keepWhitespace_ = 0;  // depth of elements whose white space is content
+    std::vector<ContentScope> scopes_;
 };
 
 void MarkupWriter::putMarkup(QStringView markup)
@@ -136,7 +175,7 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
     const QStringView name = markup.mid(nameStart, i - nameStart);
     setTag(name);
     const QString& tag = tag_;
-    const unsigned traits = traitsOf(tag);
+    const unsigned traits = inForeignContent() ? 0 : traitsOf(tag);
 
     if (closing) {
         while (i < markup.size() && markup[i] != u'>')
@@ -146,8 +185,14 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
         put(u">");
         if (traits & KeepsWhitespace)
             --keepWhitespace_;
+        if (!scopes_.empty() && scopes_.back().tag == tag)
+            scopes_.pop_back();
         return std::min(i + 1, markup.size());
     }
+    if (opensForeignContent(tag))
+        scopes_.push_back({tag, true});
+    else if (inForeignContent() && holdsHtml(tag))
+        scopes_.push_back({tag, false});
 
     if (!keepWhitespace_ && (traits & StartsLine))
         startLine();
@@ -159,7 +204,7 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
             ++i;
             continue;
         }
-        const qsizetype attributeStart = i;
+        const qsizetype attributeStart = i++;  // a name may begin with '='
         while (i < markup.size() && !isSpace(markup[i]) && markup[i] != u'=' && markup[i] != u'>')
             ++i;
         put(u" ");
@@ -190,23 +235,18 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
     if (!(traits & RawText))
         return next;
     // Raw text runs unescaped to the element's end tag.
-    const QString endTag = QStringLiteral("</") + name.toString();
-    qsizetype end = markup.indexOf(endTag, next, Qt::CaseInsensitive);
-    if (end < 0)
-        end = markup.size();
+    const qsizetype end = rawTextEnd(markup, next, name);
     put(markup.mid(next, end - next));
     return end;
 }
 
+// Upper case for ASCII letters only: the parser folds no other letters, and
+// one that upper-cases to ASCII ("ı" to "I") would name another element.
 void MarkupWriter::setTag(QStringView name)
 {
     tag_.resize(name.size());
     for (qsizetype k = 0; k < name.size(); ++k) {
         const char16_t c = name[k].unicode();
-        if (c >= 0x80) {
-            tag_ = name.toString().toUpper();
-            return;
-        }
         tag_[k] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c);
     }
 }

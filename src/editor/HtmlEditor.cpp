@@ -206,13 +206,14 @@ QString HtmlEditor::documentFromMarkup(const QVariant& markup) const
     return diaryDocument(parts.value(QStringLiteral("head")).toStringList(), parts.value(QStringLiteral("body")).toString());
 }
 
-void HtmlEditor::keepRead(quint64 changesWhenSent, const QString& html)
+bool HtmlEditor::keepRead(quint64 changesWhenSent, const QString& html)
 {
     if (m_changes != changesWhenSent)
-        return;
+        return false;
     m_changesRead = changesWhenSent;
     m_lastRead = html;
     m_lastKnown = html;
+    return true;
 }
 
 std::optional<QString> HtmlEditor::documentHtml()
@@ -267,11 +268,10 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
                               if (!self)
                                   return;
                               self->m_readUnderWay = false;
-                              if (self->m_changes != changes || !isMarkup(markup))
+                              if (!isMarkup(markup))
                                   return;
                               const QString html = self->documentFromMarkup(markup);
-                              self->keepRead(changes, html);
-                              if (receiver)
+                              if (self->keepRead(changes, html) && receiver)
                                   done(html);
                           });
 }

@@ -85,7 +85,8 @@ private:
     void recoverFromEndedRenderProcess();
     void noteDocumentChanged() { ++m_changes; }
     QString documentFromMarkup(const QVariant& markup) const;
-    void keepRead(quint64 changesWhenSent, const QString& html);
+    // Keeps a read unless the document changed after it was asked for; says whether it did.
+    bool keepRead(quint64 changesWhenSent, const QString& html);
     void watchSurfaceInput();
 
     void browserCommand(const QString& name, const QString& value = {});

@@ -229,17 +229,18 @@ TEST_F(EditingCommands, MouseMoveCopiesTheDocumentAndPreviewTogglesBrowseMode)
     EXPECT_FALSE(editor().browseMode());
     click("预览按钮");
     EXPECT_TRUE(editor().browseMode());
+    focusEditor();
     placeCaretIn(editor(), "text", 4);
-    typeKeys(editor(), "typed");
-    QTest::qWait(100);
-    EXPECT_FALSE(body().contains("typed"));
+    typeKeys(editor(), "refused");
     // Commands still reach the editor in browse mode; the page refuses them.
     click("预览按钮");
     EXPECT_FALSE(editor().browseMode());
     focusEditor();
     placeCaretIn(editor(), "text", 4);
     typeKeys(editor(), "typed");
-    EXPECT_TRUE(editor::test::waitForScript(editor(), "document.body.innerText.includes('texttyped')"));
+    // Keys arrive in order: once "typed" is in, the refused keys have been handled too.
+    ASSERT_TRUE(editor::test::waitForScript(editor(), "document.body.innerText.includes('texttyped')"));
+    EXPECT_EQ(body().toStdString(), "\r\n<P>texttyped</P>");
 }
 
 TEST_F(EditingCommands, FindAndHyperlinkOpenTheirDialogs)

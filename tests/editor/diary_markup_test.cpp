@@ -42,7 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, BodyMarkup, ::testing::Values(
     Case{"<p title=\"line\none\">t</p>", "\r\n<P title=\"line\r\none\">t</P>"},
     Case{"a &lt;p&gt; &amp;&nbsp;b", "a &lt;p&gt; &amp;&nbsp;b"},
     Case{"<pre>\n\nx\n<p>y</p></pre><p>z</p>", "\r\n<PRE>\r\n\r\n\r\nx\r\n<P>y</P></PRE>\r\n<P>z</P>"},
+    Case{"<pre>x<p>y</p><div>z</div></pre>", "\r\n<PRE>x<P>y</P><DIV>z</DIV></PRE>"},
     Case{"<textarea>\nkept</textarea>", "<TEXTAREA>\r\n\r\nkept</TEXTAREA>"},
+    // Inside SVG and MathML no element swallows a line feed or holds raw
+    // text, except where their content is HTML again.
+    Case{"<svg><textarea>\nx</textarea><style>a &lt; b</style></svg>",
+         "<SVG><TEXTAREA>\r\nx</TEXTAREA><STYLE>a &lt; b</STYLE></SVG>"},
+    Case{"<svg><foreignObject><textarea>\nx</textarea></foreignObject><p>y</p></svg>",
+         "<SVG><FOREIGNOBJECT><TEXTAREA>\r\n\r\nx</TEXTAREA></FOREIGNOBJECT><P>y</P></SVG>"},
+    Case{"<style>a { content: '</style' }</style><p>b</p>", "<STYLE>a { content: '</style' }</STYLE>\r\n<P>b</P>"},
+    Case{"<scr\u0131pt>x</scr\u0131pt>", "<SCR\u0131PT>x</SCR\u0131PT>"},
+    Case{"<p =a=\"1\" b\"c=\"\">x</p>", "\r\n<P =a=1 b\"c>x</P>"},
     Case{"<style>p>b{}</style><script>if (a<b) x='</p>';</script>", "<STYLE>p>b{}</STYLE><SCRIPT>if (a<b) x='</p>';</SCRIPT>"},
     Case{"<xmp><p>raw</xmp>", "<XMP><p>raw</XMP>"},
     Case{"<!-- <p>not a tag</p> -->x", "<!-- <p>not a tag</p> -->x"},

@@ -79,6 +79,63 @@ TEST_P(RoundTrip, WritingWhatWasReadChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Documents, RoundTrip, ::testing::ValuesIn(RoundTripDocuments));
 
+// Documents that grew at every save, or changed again and again: raw text
+// that would not read back as it was written, contents of templates and of
+// foreign (SVG, MathML) elements, markup that only looks like a tag's end.
+struct Settling {
+    const char* document;
+    // The browser's own parser rearranges some misnested markup once more
+    // when it reads what it wrote: such a document settles one save later.
+    int savesToSettle = 1;
+};
+
+const Settling SettlingDocuments[] = {
+    {"<p>before</p><script>x = '<!--<script>';"},
+    {"<script>var a = '<!--<script>';</script><p>after</p>"},
+    {"<head><script>'<!--<SCRIPT '</script></head><body><p>in body</p></body>"},
+    {"<script>x = '<!--<script>-->'; y = '</script'</script>z"},
+    {"<script>if (a) x = '<!--<script></script>-->';</script><p>after</p>"},
+    {"<script><!--\nold = 1;\n//--></script><p>after</p>"},
+    {"<template><script>'<!--<script/'</script></template><p>after</p>"},
+    {"<template><plaintext>a <b>x</b></template><p>after</p>"},
+    {"<template><template><plaintext>deep</template></template><xmp>x</xmp>"},
+    {"<template><pre>\n\nx</pre><template><pre>\ny<p>z</p></pre></template></template>"},
+    {"<style>a { content: '</style' }</style><p>after</p>"},
+    {"<style>a::after { content: '</STYLE ' }</style>"},
+    {"<iframe>&lt;/iframe&gt;</iframe><noembed></noembed x></noembed><noframes><!--</noframes>"},
+    {"<xmp><!--</xmp>--></xmp><textarea>\r\n</textarea><title>&lt;/title&gt;</title>"},
+    {"<p>x</p><noscript>&lt;script&gt;</noscript><p>after</p>"},
+    {"<p>x</p><noscript>a &lt;b&gt; &amp;amp; c</noscript>"},
+    {"<!-- a -- b --><!-- c --!> d --><!---><!--><!-- <!-- x --->"},
+    {"<![CDATA[ a<b ]]><svg><![CDATA[ c<d ]]></svg><?php x ?>"},
+    {"<p title=\"a&quot;b'c\" data-x=\"line1\nline2\r\nline3\r\" =a=1 b\"c=2>x</p>"},
+    {"<pre>\nx</pre><pre>\n\ny</pre><pre>z<p>p</p><div>d</div></pre><listing>\nl</listing>"},
+    {"<svg><textarea>\nx</textarea><style>a<style>b</style>c</style></svg>"},
+    {"<svg><foreignObject><pre>\n\nx</pre></foreignObject><desc><textarea>\ny</textarea></desc></svg>"},
+    {"<math><mtext><pre>\n\nx</pre></mtext><mi><xmp>&lt;</xmp></mi></math>"},
+    {"<scr\xC4\xB1pt>x<p>y</p></scr\xC4\xB1pt><p>after</p>"},
+    {"<p>a&#13;b</p><p title=\"c&#13;d\">e</p>"},
+    {"<table><a href=x>link</a><tr><td>1<table><td>2</table></td></tr></table>", 2},
+    {"<a href=1>one<div><a href=2>two</a></div>three</a><p><a href=3><table><tr><td>4</td></tr></table></a></p>", 2},
+};
+
+class Settles : public EditorFixture, public ::testing::WithParamInterface<Settling> {};
+
+TEST_P(Settles, AfterItsFirstSaveADocumentReadsBackAsWritten)
+{
+    editor->setDocumentHtml(QString::fromUtf8(GetParam().document));
+    QString read = editor->documentHtml();
+    for (int save = 2; save <= GetParam().savesToSettle + 2; ++save) {
+        editor->setDocumentHtml(read);
+        const QString again = editor->documentHtml();
+        if (save > GetParam().savesToSettle)
+            EXPECT_EQ(again.toStdString(), read.toStdString()) << "save " << save;
+        read = again;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, Settles, ::testing::ValuesIn(SettlingDocuments));
+
 // A PLAINTEXT never ends and an edited XMP need not hold raw text: both are
 // written as the PRE they look like, keeping their text and nothing more.
 TEST_F(DocumentTest, PlaintextAndAnEditedXmpKeepTheirTextAsPre)

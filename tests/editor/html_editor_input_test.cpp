@@ -140,9 +140,13 @@ TEST_F(InputTest, AReadOverTakenByAChangeIsDropped)
     bool landed = false;
     editor->readDocumentHtmlLater(editor.get(), [&](const QString&) { landed = true; });
     editor->setDocumentHtml(QStringLiteral("<P>new</P>"));
-    QTest::qWait(300);
-    EXPECT_FALSE(landed);
     EXPECT_FALSE(editor->unchangedDocumentHtml());
+    // The page answers in order: once this later read is back, so is the
+    // overtaken one, and it must not have landed.
+    const QString current = editor->documentHtml();
+    EXPECT_FALSE(landed);
+    EXPECT_EQ(editor->unchangedDocumentHtml().value_or(QString()), current);
+    EXPECT_TRUE(current.contains(QLatin1String("<P>new</P>")));
 }
 
 TEST_F(InputTest, CallsWorkInsideAModalDialog)
