@@ -251,7 +251,7 @@ TEST_F(SavingEntries, ATitleLongerThanItsColumnIsRefusedAndKept)
         EXPECT_EQ(platform().messageTexts(), QStringList{tooLong(c.title)});
         EXPECT_TRUE(storedEntry(nextId).isEmpty());
         EXPECT_EQ(box("标题框").text(), c.title);
-        EXPECT_TRUE(editor().documentHtml().contains("body"));
+        EXPECT_TRUE(editor().documentHtml().value().contains("body"));
     }
 }
 

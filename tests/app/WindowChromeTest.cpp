@@ -168,9 +168,11 @@ TEST_F(WindowChrome, TheMaximisedHeightSettlesWithoutAMoveResizeLoop)
         ++settled;
     ASSERT_LT(settled, events.seen.size());
     EXPECT_LE(settled + 1, 6) << "events until the maximised place";
-    for (qsizetype i = settled + 1; i < events.seen.size(); ++i)
-        if (events.seen[i].type == QEvent::Resize)
+    for (qsizetype i = settled + 1; i < events.seen.size(); ++i) {
+        if (events.seen[i].type == QEvent::Resize) {
             EXPECT_NE(events.seen[i].geometry.width(), MaximisedPlace.width()) << "resize " << i << " after the maximise";
+        }
+    }
 }
 
 // Only the maximise and the program's own height keep the window maximised:

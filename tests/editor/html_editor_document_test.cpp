@@ -124,12 +124,13 @@ class Settles : public EditorFixture, public ::testing::WithParamInterface<Settl
 TEST_P(Settles, AfterItsFirstSaveADocumentReadsBackAsWritten)
 {
     editor->setDocumentHtml(QString::fromUtf8(GetParam().document));
-    QString read = editor->documentHtml();
+    QString read = editor->documentHtml().value();
     for (int save = 2; save <= GetParam().savesToSettle + 2; ++save) {
         editor->setDocumentHtml(read);
-        const QString again = editor->documentHtml();
-        if (save > GetParam().savesToSettle)
+        const QString again = editor->documentHtml().value();
+        if (save > GetParam().savesToSettle) {
             EXPECT_EQ(again.toStdString(), read.toStdString()) << "save " << save;
+        }
         read = again;
     }
 }

@@ -143,7 +143,7 @@ TEST_F(InputTest, AReadOverTakenByAChangeIsDropped)
     EXPECT_FALSE(editor->unchangedDocumentHtml());
     // The page answers in order: once this later read is back, so is the
     // overtaken one, and it must not have landed.
-    const QString current = editor->documentHtml();
+    const QString current = editor->documentHtml().value();
     EXPECT_FALSE(landed);
     EXPECT_EQ(editor->unchangedDocumentHtml().value_or(QString()), current);
     EXPECT_TRUE(current.contains(QLatin1String("<P>new</P>")));
