@@ -10,6 +10,7 @@
 #include "runtime/TextCodec.h"
 #include "runtime/controls/NonVisual.h"
 #include "runtime/controls/RichEditBox.h"
+#include "store/DiaryDatabase.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -92,7 +93,7 @@ void insertFlash(app::DiaryContext& diary)
 void exportAsDoc(app::DiaryContext& diary)
 {
     const std::optional<QString> path = rt::showSaveDialog(diary.platform, dialog(diary, QStringLiteral("通用对话框4")));
-    if (!path)
+    if (!path || store::refuseDiaryFileTarget(diary.platform, diary.programFolder, *path))
         return;
     if (!diary.platform.writeFileWhole(*path, rt::encodeGbk(editorOf(diary).documentHtml())))
         rt::showFileFailure(diary.platform, QStringLiteral("导出失败！无法写入文件："), *path);
