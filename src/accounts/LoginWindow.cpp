@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QLabel>
 
+#include <optional>
+
 namespace accounts {
 
 namespace {
@@ -25,26 +27,43 @@ QLineEdit& box(const rt::Form& window, const QString& name)
     return window.control<QLineEdit>(name);
 }
 
+// What keeps every password out, said instead of "wrong password": the
+// diary could not be opened, its users could not be read, or it has none.
+std::optional<QString> loginTrouble(app::DiaryContext& diary, const rt::Form& login)
+{
+    store::Database& db = diary.database(login);
+    const QString file = QDir::toNativeSeparators(store::diaryDatabasePath(diary.programFolder));
+    if (!db.isOpen())
+        return QStringLiteral("无法打开日记文件：%1\n该文件已损坏、缺少日记的表或列，或正被其他程序使用。请检查该文件，或点击“退 出”。").arg(file);
+    if (diary.globals.loginRecordSet == store::Database::NoRecordSet)
+        return QStringLiteral("无法读取日记文件中的用户：%1\n该文件可能正被其他程序使用。请稍后再启动，或点击“退 出”。").arg(file);
+    if (db.atEnd(diary.globals.loginRecordSet))
+        return QStringLiteral("日记文件中没有任何用户，无法登录：%1\n请检查该文件，或点击“退 出”。").arg(file);
+    return std::nullopt;
+}
+
+void showLoginTrouble(app::DiaryContext& diary, const QString& text)
+{
+    diary.platform.messageBox({text, QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
+}
+
 void onLoginWindowCreated(app::DiaryContext& diary)
 {
     rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
     store::ensureDatabaseFile(diary.platform, diary.programFolder);
     store::Database& db = diary.database(login);
-    if (!store::openDiaryDatabase(db, diary.programFolder)) {
-        // A damaged or foreign file: say so rather than refuse every password.
-        diary.platform.messageBox({QStringLiteral("无法打开日记文件：%1\n请检查该文件，或点击“退 出”。")
-                                       .arg(QDir::toNativeSeparators(store::diaryDatabasePath(diary.programFolder))),
-                                   QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
-        return;
+    if (store::openDiaryDatabase(db, diary.programFolder)) {
+        diary.globals.loginRecordSet = db.query(QStringLiteral("select * from 用户 "));
+        const int users = diary.globals.loginRecordSet;
+        box(login, "用户名框").setText(fieldText(db, users, "用户名"));
+        box(login, "真实密码框").setText(fieldText(db, users, "密码"));
+        if (rt::Form* main = diary.mainWindow()) {
+            box(*main, "编辑框4").setText(fieldText(db, users, "密码"));
+            main->control<QLabel>("透明标签8").setText(box(login, "用户名框").text() + "日记本");
+        }
     }
-    diary.globals.loginRecordSet = db.query(QStringLiteral("select * from 用户 "));
-    const int users = diary.globals.loginRecordSet;
-    box(login, "用户名框").setText(fieldText(db, users, "用户名"));
-    box(login, "真实密码框").setText(fieldText(db, users, "密码"));
-    if (rt::Form* main = diary.mainWindow()) {
-        box(*main, "编辑框4").setText(fieldText(db, users, "密码"));
-        main->control<QLabel>("透明标签8").setText(box(login, "用户名框").text() + "日记本");
-    }
+    if (const std::optional<QString> trouble = loginTrouble(diary, login))
+        showLoginTrouble(diary, *trouble);
 }
 
 void onLoginPasswordChanged(app::DiaryContext& diary)
@@ -57,6 +76,11 @@ void onLoginPasswordChanged(app::DiaryContext& diary)
 void attemptLogin(app::DiaryContext& diary)
 {
     rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    if (const std::optional<QString> trouble = loginTrouble(diary, login)) {
+        showLoginTrouble(diary, *trouble);
+        box(login, "密码框").setText(QString());
+        return;
+    }
     const bool ok = !box(login, "用户名框").text().isEmpty() && !box(login, "密码框").text().isEmpty() &&
                     box(login, "编辑框1").text() == box(login, "真实密码框").text();
     if (ok) {

@@ -24,6 +24,9 @@ void onMainWindowCreated(DiaryContext& diary)
     layout::registerMainWindowAnchors(diary);
     // 3, 4. The diary file, written from the template when missing, and the
     // main window's connection; a failed open shows up in later queries.
+    // Before them, what a killed copy of the program left goes, and the
+    // diary and its backup become their owner's alone.
+    store::tidyProgramFolder(diary.programFolder);
     store::ensureDatabaseFile(diary.platform, diary.programFolder);
     store::openDiaryDatabase(diary.database(main), diary.programFolder);
     // 5. The skin from Skin.ini, written first when missing.

@@ -10,6 +10,7 @@
 #include "runtime/TextCodec.h"
 #include "runtime/controls/NonVisual.h"
 #include "runtime/controls/RichEditBox.h"
+#include "store/DiaryDatabase.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -96,7 +97,7 @@ void insertFlash(app::DiaryContext& diary)
 void exportAsDoc(app::DiaryContext& diary)
 {
     const std::optional<QString> path = rt::showSaveDialog(diary.platform, dialog(diary, QStringLiteral("通用对话框4")));
-    if (!path)
+    if (!path || store::refuseDiaryFileTarget(diary.platform, diary.programFolder, *path))
         return;
     const std::optional<QString> html = editorOf(diary).documentHtmlFor(QStringLiteral("日记没有导出。"));
     if (!html)

@@ -4,6 +4,7 @@
 #include "runtime/FileDialogColumns.h"
 #include "runtime/FindDialog.h"
 #include "runtime/TextPrinting.h"
+#include "runtime/WholeFile.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -61,6 +63,14 @@ QtPlatform::QtPlatform(const QString& programFolder)
     // What Qt keeps of its dialogs goes beside the diary, not into ~/.config.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, programFolder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, programFolder);
+    // There Qt keeps the folders and names of the files its dialogs chose.
+    // It replaces the file keeping its mode: made owner-only before Qt first
+    // writes it, the file stays so.
+    const QString dialogSettings = QDir(programFolder).filePath(QStringLiteral("QtProject.conf"));
+    if (QFileInfo::exists(dialogSettings))
+        makeOwnerOnly(dialogSettings);
+    else
+        writeFileWhole(dialogSettings, {});
     // Nor into ~/.cache: the web views' compiled shaders are not kept, and
     // GStreamer's list of its plug-ins lies beside the diary. Both are read
     // when first needed, after this.

@@ -12,10 +12,6 @@ namespace store {
 
 namespace {
 
-// A second copy of the program holds the file only for one statement; a
-// longer wait is another program's lock, and the user hears of it.
-constexpr int BusyTimeoutMs = 2000;
-
 bool run(sqlite3* db, const char* sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -38,29 +34,20 @@ bool Database::open(const QString& path, const QString& /*user*/, const QString&
     if (!file.isFile() || file.size() == 0)
         return false;
 
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        return false;
-    }
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    int result = SQLITE_OK;
+    ConnectionPtr db = openConnection(path, Access::ReadWrite, result);
     // SQLite reads the file lazily: reading the schema tells a database from
     // any other file. The rollback journal keeps the one file complete.
-    if (!run(db, "select count(*) from sqlite_master") || !run(db, "PRAGMA journal_mode=DELETE")) {
-        sqlite3_close_v2(db);
+    if (!db || !run(db.get(), "select count(*) from sqlite_master") || !run(db.get(), "PRAGMA journal_mode=DELETE"))
         return false;
-    }
-    db_ = db;
+    db_ = std::move(db);
     return true;
 }
 
 void Database::closeFile()
 {
     recordSets_.clear();
-    if (!db_)
-        return;
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
+    db_.reset();
 }
 
 bool Database::succeeded(int result)
@@ -86,7 +73,7 @@ bool Database::succeeded(int result)
 int Database::query(const QString& sql, const QVariantList& values)
 {
     int result = SQLITE_OK;
-    StatementPtr statement = prepareBound(db_, sql, values, result);
+    StatementPtr statement = prepareBound(db_.get(), sql, values, result);
     if (!succeeded(result))
         return NoRecordSet;
     // A statement that returns no rows is not run at all.
@@ -141,18 +128,18 @@ bool Database::execute(const QString& sql, const QVariantList& values)
 {
     changes_ = 0;
     int result = SQLITE_OK;
-    StatementPtr statement = prepareBound(db_, sql, values, result);
+    StatementPtr statement = prepareBound(db_.get(), sql, values, result);
     if (!succeeded(result))
         return false;
     // The total's difference stays 0 for statements that change no rows,
     // where sqlite3_changes would repeat an earlier statement's count.
-    const sqlite3_int64 before = sqlite3_total_changes64(db_);
+    const sqlite3_int64 before = sqlite3_total_changes64(db_.get());
     result = SQLITE_ROW;
     while (result == SQLITE_ROW)
         result = sqlite3_step(statement.get());
     if (!succeeded(result))
         return false;
-    changes_ = int(sqlite3_total_changes64(db_) - before);
+    changes_ = int(sqlite3_total_changes64(db_.get()) - before);
     return true;
 }
 

@@ -12,11 +12,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "store/DatabaseConnection.h"
 #include "store/RecordSet.h"
 
 #include <map>
-
-struct sqlite3;
 
 namespace store {
 
@@ -67,7 +66,7 @@ private:
     RecordSet* recordSet(int handle);
     bool succeeded(int result);
 
-    sqlite3* db_ = nullptr;
+    ConnectionPtr db_;
     std::map<int, RecordSet> recordSets_;
     int lastHandle_ = NoRecordSet;
     int changes_ = 0;

@@ -3,9 +3,10 @@
 // Copies of the diary database that are always whole and always sound. The
 // source is read through SQLite's online backup API, so a connection of this
 // or another process that is reading or writing it cannot tear the copy. The
-// copy goes to a temporary file beside the target, is checked, flushed to
-// disk, and only then renamed over the target: a crash at any moment leaves
-// the target as it was or as the complete new copy.
+// copy goes to a temporary file beside the target (beside the file a link
+// names), is checked, flushed to disk, and only then renamed over the
+// target: a crash at any moment leaves the target as it was or as the
+// complete new copy. A copy is its owner's alone.
 
 #include "store/DiaryFileCheck.h"
 
@@ -13,7 +14,9 @@
 
 #include <memory>
 
-class QTemporaryFile;
+namespace rt {
+class TemporaryFile;
+}
 
 namespace store {
 
@@ -22,6 +25,7 @@ enum class CopyResult {
     SourceMissing,
     SourceDamaged,    // not a database, or it fails the quick check
     SourceNotADiary,  // a database without the diary's tables
+    SourceBusy,       // another program holds the source locked; a later try may do
     WriteFailed,      // the target's folder or disk refused the copy
 };
 
@@ -42,15 +46,11 @@ public:
     CopyResult commit();
 
 private:
-    QString target_;
-    std::unique_ptr<QTemporaryFile> copy_;
+    std::unique_ptr<rt::TemporaryFile> copy_;
     CopyResult result_ = CopyResult::WriteFailed;
 };
 
 // The whole copy in one step.
 CopyResult copyDiaryDatabase(const QString& from, const QString& to);
-
-// True when both paths name the same file (also through links).
-bool sameFile(const QString& first, const QString& second);
 
 }  // namespace store

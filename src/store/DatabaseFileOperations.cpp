@@ -9,13 +9,18 @@
 #include "store/DatabaseCopy.h"
 #include "store/DiaryDatabase.h"
 
+#include "runtime/WholeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace store {
 
 namespace {
 
 QString backupPath(const app::DiaryContext& diary)
 {
-    return diary.programFile(QStringLiteral("rj.bak"));
+    return diaryBackupPath(diary.programFolder);
 }
 
 QString diaryPath(const app::DiaryContext& diary)
@@ -44,13 +49,16 @@ struct RefusalTexts {
     const char* missing;  // null: say nothing
     const char* damaged;
     const char* notADiary;
+    const char* busy;
     const char* writeFailed;
 };
 
 const RefusalTexts ImportRefusals{"找不到所选文件，数据未导入：", "所选文件已损坏或不是数据库文件，数据未导入：",
-                                  "所选文件不是砚舟日记的数据文件，数据未导入：", "无法写入日记文件，数据未导入："};
+                                  "所选文件不是砚舟日记的数据文件，数据未导入：",
+                                  "所选文件正被其他程序使用，数据未导入。请稍后再试：", "无法写入日记文件，数据未导入："};
 // No rj.bak yet (the first run): the restore does nothing.
 const RefusalTexts RestoreRefusals{nullptr, "备份文件已损坏，无法还原：", "备份文件不是砚舟日记的数据文件，无法还原：",
+                                   "备份文件正被其他程序使用，数据未还原。请稍后再试：",
                                    "无法写入日记文件，数据未还原："};
 
 void reportRefusal(app::DiaryContext& diary, CopyResult result, const RefusalTexts& texts, const QString& source)
@@ -66,6 +74,8 @@ void reportRefusal(app::DiaryContext& diary, CopyResult result, const RefusalTex
         return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.damaged), source);
     case CopyResult::SourceNotADiary:
         return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.notADiary), source);
+    case CopyResult::SourceBusy:
+        return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.busy), source);
     case CopyResult::WriteFailed:
         return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.writeFailed), diaryPath(diary));
     }
@@ -102,20 +112,42 @@ void onMainWindowDestroying(app::DiaryContext& diary)
     app::restoreWebPanelWindowProc(diary.globals);
 }
 
+// A name typed without an extension gets ".fdb", so that the import
+// dialog's filter shows the file.
+QString withDiaryExtension(const QString& chosen)
+{
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".fdb") : chosen;
+}
+
+// The dialog asked about replacing the name typed, not the one with the
+// extension added: a file under that one is replaced only when the user says so.
+bool mayReplace(app::DiaryContext& diary, const QString& chosen, const QString& target)
+{
+    if (target == chosen || (!QFileInfo(target).exists() && !QFileInfo(target).isSymLink()))
+        return true;
+    const rt::MsgResult answer = diary.platform.messageBox(
+        {QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)), QStringLiteral("提示"),
+         rt::MsgIcon::Question, rt::MsgButtons::YesNo});
+    return answer == rt::MsgResult::Yes;
+}
+
 void onExportDataCommand(app::DiaryContext& diary)
 {
     auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(QStringLiteral("通用对话框5"));
-    const std::optional<QString> target = rt::showSaveDialog(diary.platform, dialog);
-    if (!target)
+    const std::optional<QString> chosen = rt::showSaveDialog(diary.platform, dialog);
+    if (!chosen)
         return;
-    // A copy over the open diary would leave the connection on a dead file.
-    if (sameFile(*target, diaryPath(diary)))
-        return rt::showFileFailure(diary.platform, QStringLiteral("数据导出失败！不能导出到正在使用的日记文件："), *target);
-    switch (copyDiaryDatabase(diaryPath(diary), *target)) {
+    const QString target = withDiaryExtension(*chosen);
+    if (refuseDiaryFileTarget(diary.platform, diary.programFolder, target) || !mayReplace(diary, *chosen, target))
+        return;
+    switch (copyDiaryDatabase(diaryPath(diary), target)) {
     case CopyResult::Copied:
         return showPlain(diary, QStringLiteral("数据导出成功!"));
     case CopyResult::WriteFailed:
-        return rt::showFileFailure(diary.platform, QStringLiteral("数据导出失败！无法写入文件："), *target);
+        return rt::showFileFailure(diary.platform, QStringLiteral("数据导出失败！无法写入文件："), target);
+    case CopyResult::SourceBusy:
+        return rt::showFileFailure(diary.platform, QStringLiteral("数据导出失败！日记文件正被其他程序使用，请稍后再试："),
+                                   diaryPath(diary));
     default:
         return rt::showFileFailure(diary.platform, QStringLiteral("数据导出失败！日记文件已损坏或无法读取："), diaryPath(diary));
     }
@@ -128,7 +160,7 @@ void onImportDataCommand(app::DiaryContext& diary)
     if (!source)
         return;
     closeEntryRecordSet(diary);
-    if (sameFile(*source, diaryPath(diary)))
+    if (rt::sameFile(*source, diaryPath(diary)))
         return rt::showFileFailure(diary.platform, QStringLiteral("所选文件就是正在使用的日记文件，数据未导入："), *source);
     if (!replaceDiaryFile(diary, *source, ImportRefusals))
         return;

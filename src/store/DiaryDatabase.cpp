@@ -1,7 +1,10 @@
 #include "store/DiaryDatabase.h"
 
+#include "runtime/Messages.h"
 #include "runtime/Platform.h"
+#include "runtime/WholeFile.h"
 #include "store/Database.h"
+#include "store/DiaryFileCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +22,11 @@ const QString DatabasePassword;
 QString diaryDatabasePath(const QString& programFolder)
 {
     return programFolder + QStringLiteral("/rj.fdb");
+}
+
+QString diaryBackupPath(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/rj.bak");
 }
 
 QByteArray databaseTemplate()
@@ -41,16 +49,26 @@ void ensureDatabaseFile(rt::Platform& platform, const QString& programFolder)
 
 bool openDiaryDatabase(Database& connection, const QString& programFolder)
 {
-    if (!connection.open(diaryDatabasePath(programFolder), DatabaseUser, DatabasePassword))
+    connection.closeFile();
+    const QString path = diaryDatabasePath(programFolder);
+    // Another program's database, or one without a column that a statement
+    // names, is no diary, though SQLite opens it.
+    return checkDiaryTables(path) == DiaryFileState::Good && connection.open(path, DatabaseUser, DatabasePassword);
+}
+
+void tidyProgramFolder(const QString& programFolder)
+{
+    rt::removeAbandonedTemporaries(programFolder);
+    rt::makeOwnerOnly(diaryDatabasePath(programFolder));
+    rt::makeOwnerOnly(diaryBackupPath(programFolder));
+}
+
+bool refuseDiaryFileTarget(rt::Platform& platform, const QString& programFolder, const QString& target)
+{
+    if (!rt::sameFile(target, diaryDatabasePath(programFolder)) && !rt::sameFile(target, diaryBackupPath(programFolder)))
         return false;
-    // Another program's database is no diary, though SQLite opens it.
-    const int tables = connection.query(
-        QStringLiteral("select count(*) as n from sqlite_master where type='table' and name in ('rj','用户')"));
-    const bool diary = connection.field(tables, QStringLiteral("n")).toInt() == 2;
-    connection.close(tables);
-    if (!diary)
-        connection.closeFile();
-    return diary;
+    rt::showFileFailure(platform, QStringLiteral("不能写到日记文件或它的备份上，请换一个文件名："), target);
+    return true;
 }
 
 }  // namespace store

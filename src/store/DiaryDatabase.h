@@ -15,6 +15,8 @@ namespace store {
 class Database;
 
 QString diaryDatabasePath(const QString& programFolder);
+// The automatic backup rj.bak beside it.
+QString diaryBackupPath(const QString& programFolder);
 
 // The complete template database built into the program.
 QByteArray databaseTemplate();
@@ -23,6 +25,17 @@ QByteArray databaseTemplate();
 // file is never touched. A failed write shows up as a failed open later.
 void ensureDatabaseFile(rt::Platform& platform, const QString& programFolder);
 
+// False, with the connection closed, when rj.fdb cannot be opened or lacks
+// a table or column that the program's statements name.
 bool openDiaryDatabase(Database& connection, const QString& programFolder);
+
+// Before anything opens the diary: the temporary copies that a killed
+// copy of the program left in its folder go, and the diary and its backup
+// become their owner's alone.
+void tidyProgramFolder(const QString& programFolder);
+
+// True, after a warning naming `target`, when writing `target` would
+// replace rj.fdb or rj.bak, also through a symbolic or hard link.
+bool refuseDiaryFileTarget(rt::Platform& platform, const QString& programFolder, const QString& target);
 
 }  // namespace store

@@ -1,5 +1,6 @@
 #include "store/DiaryFileCheck.h"
 
+#include "store/DatabaseConnection.h"
 #include "store/Statement.h"
 
 #include <QFileInfo>
@@ -7,19 +8,9 @@
 
 #include <sqlite3.h>
 
-#include <memory>
-
 namespace store {
 
 namespace {
-
-// Another copy of the program may be writing the file just now.
-constexpr int BusyTimeoutMs = 2000;
-
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using ReadOnlyConnection = std::unique_ptr<sqlite3, ConnectionCloser>;
 
 struct DiaryTable {
     const char* name;
@@ -31,49 +22,75 @@ const DiaryTable DiaryTables[] = {
     {"用户", {"编号", "用户名", "密码"}},
 };
 
-// The engine answers a single row "ok" when it finds nothing wrong.
-bool passesQuickCheck(sqlite3* db)
+DiaryFileState failed(int result)
 {
-    int prepared = 0;
-    StatementPtr check = prepareBound(db, QStringLiteral("PRAGMA quick_check"), {}, prepared);
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW)
-        return false;
-    const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    return answer && qstrcmp(answer, "ok") == 0 && sqlite3_step(check.get()) == SQLITE_DONE;
+    return isBusy(result) ? DiaryFileState::Busy : DiaryFileState::Damaged;
 }
 
-bool hasColumns(sqlite3* db, const DiaryTable& table)
+// The engine answers a single row "ok" when it finds nothing wrong.
+DiaryFileState quickCheck(sqlite3* db)
 {
-    int prepared = 0;
+    int result = SQLITE_OK;
+    StatementPtr check = prepareBound(db, QStringLiteral("PRAGMA quick_check"), {}, result);
+    if (!check)
+        return failed(result);
+    result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW)
+        return failed(result);
+    const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    const bool ok = answer && qstrcmp(answer, "ok") == 0 && sqlite3_step(check.get()) == SQLITE_DONE;
+    return ok ? DiaryFileState::Good : DiaryFileState::Damaged;
+}
+
+DiaryFileState tableState(sqlite3* db, const DiaryTable& table)
+{
+    int result = SQLITE_OK;
     StatementPtr info = prepareBound(db, QStringLiteral("select name from pragma_table_info(?)"),
-                                     {QString::fromUtf8(table.name)}, prepared);
+                                     {QString::fromUtf8(table.name)}, result);
     if (!info)
-        return false;
+        return failed(result);
     QStringList present;
-    while (sqlite3_step(info.get()) == SQLITE_ROW)
+    while ((result = sqlite3_step(info.get())) == SQLITE_ROW)
         present << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+    if (result != SQLITE_DONE)
+        return failed(result);
     for (const QString& column : table.columns)
         if (!present.contains(column, Qt::CaseInsensitive))
-            return false;
-    return true;
+            return DiaryFileState::NotADiary;
+    return DiaryFileState::Good;
+}
+
+DiaryFileState check(const QString& path, bool everyPage)
+{
+    if (!QFileInfo(path).isFile())
+        return DiaryFileState::Missing;
+    int result = SQLITE_OK;
+    const ConnectionPtr db = openConnection(path, Access::ReadOnly, result);
+    if (!db)
+        return failed(result);
+    if (everyPage) {
+        const DiaryFileState pages = quickCheck(db.get());
+        if (pages != DiaryFileState::Good)
+            return pages;
+    }
+    for (const DiaryTable& table : DiaryTables) {
+        const DiaryFileState state = tableState(db.get(), table);
+        if (state != DiaryFileState::Good)
+            return state;
+    }
+    return DiaryFileState::Good;
 }
 
 }  // namespace
 
 DiaryFileState checkDiaryFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return DiaryFileState::Missing;
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    ReadOnlyConnection db(raw);
-    sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
-    if (rc != SQLITE_OK || !passesQuickCheck(db.get()))
-        return DiaryFileState::Damaged;
-    for (const DiaryTable& table : DiaryTables)
-        if (!hasColumns(db.get(), table))
-            return DiaryFileState::NotADiary;
-    return DiaryFileState::Good;
+    return check(path, true);
+}
+
+DiaryFileState checkDiaryTables(const QString& path)
+{
+    return check(path, false);
 }
 
 }  // namespace store

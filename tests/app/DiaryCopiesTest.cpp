@@ -6,11 +6,18 @@
 
 #include "app/ProgramMain.h"
 #include "runtime/WholeFile.h"
+#include "runtime/controls/Toolbar.h"
 #include "store/DiaryDatabase.h"
 #include "store/DiaryFileCheck.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,19 +95,42 @@ TEST_F(DiaryCopies, ExportWritesASoundCopyAndSaysSoOrNamesTheFileItCouldNotWrite
     EXPECT_EQ(titlesIn(copy), (QStringList{HelpTitle, "出游"}));
     EXPECT_EQ(store::checkDiaryFile(copy), store::DiaryFileState::Good);
 
-    // Over the backup: replaced now, written again at the end.
+    // A name without an extension gets ".fdb", so the import dialog shows it;
+    // an existing file under the new name is replaced only when the user says so.
     platform().messages.clear();
-    platform().saveFileAnswers = {file("rj.bak")};
+    platform().saveFileAnswers = {elsewhere.filePath("plain")};
     trayMenu(Export);
-    EXPECT_EQ(titlesIn(file("rj.bak")), (QStringList{HelpTitle, "出游"}));
+    expectOnlyMessage("数据导出成功!", rt::MsgIcon::None);
+    EXPECT_EQ(titlesIn(elsewhere.filePath("plain.fdb")), (QStringList{HelpTitle, "出游"}));
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("plain")));
+    for (const rt::MsgResult answer : {rt::MsgResult::No, rt::MsgResult::Yes}) {
+        rt::writeFileWhole(elsewhere.filePath("plain.fdb"), "an older export");
+        platform().messages.clear();
+        platform().messageAnswers = {answer};
+        platform().saveFileAnswers = {elsewhere.filePath("plain")};
+        trayMenu(Export);
+        ASSERT_FALSE(platform().messages.isEmpty());
+        EXPECT_TRUE(platform().messages[0].text.contains(elsewhere.filePath("plain.fdb")));
+        EXPECT_EQ(platform().messages[0].buttons, rt::MsgButtons::YesNo);
+        EXPECT_EQ(rt::readWholeFile(elsewhere.filePath("plain.fdb")) == "an older export", answer == rt::MsgResult::No);
+    }
 
+    // The diary and its backup, under any of their names, are never replaced
+    // by an export, nor is a path into a missing folder written.
+    writeDiary(file("rj.bak"), "备份");
     const QByteArray diaryBytes = bytes("rj.fdb");
-    for (const QString& target : {elsewhere.filePath("gone/x.fdb"), file("rj.fdb")}) {
+    const QByteArray backupBytes = bytes("rj.bak");
+    ASSERT_TRUE(QFile::link(file("rj.fdb"), elsewhere.filePath("link.fdb")));
+    ASSERT_EQ(::link(QFile::encodeName(file("rj.bak")).constData(),
+                     QFile::encodeName(elsewhere.filePath("hard.fdb")).constData()), 0);
+    for (const QString& target : {elsewhere.filePath("gone/x.fdb"), file("rj.fdb"), file("rj.bak"), file("rj"),
+                                  elsewhere.filePath("link.fdb"), elsewhere.filePath("hard.fdb")}) {
         platform().messages.clear();
         platform().saveFileAnswers = {target};
         trayMenu(Export);
-        expectRefusalNaming(target);
+        expectRefusalNaming(target.endsWith("/rj") ? target + ".fdb" : target);
     }
+    EXPECT_EQ(bytes("rj.bak"), backupBytes);
     platform().saveFileAnswers.clear();  // cancelled
     trayMenu(Export);
     EXPECT_TRUE(platform().messages.isEmpty());
@@ -197,6 +227,152 @@ TEST_F(DiaryCopies, ADamagedBackupIsRefusedAndTheDiaryStays)
     expectRefusalNaming(file("rj.bak"));
     EXPECT_FALSE(main().isDestroyed());
     EXPECT_EQ(titlesIn(file("rj.fdb")), (QStringList{HelpTitle, "保留"}));
+}
+
+// 导出Word writes at any name the user picks, but never over the diary or
+// its backup: not under their own names, nor through a link to them.
+TEST_F(DiaryCopies, ADocExportNeverReplacesTheDiaryOrItsBackup)
+{
+    save("正文");
+    main().close();  // writes rj.bak
+    restart();
+    const QByteArray diaryBytes = bytes("rj.fdb");
+    const QByteArray backupBytes = bytes("rj.bak");
+    ASSERT_TRUE(QFile::link(file("rj.fdb"), elsewhere.filePath("link.doc")));
+    ASSERT_TRUE(QFile::link(file("rj.bak"), elsewhere.filePath("backup link.doc")));
+    ASSERT_EQ(::link(QFile::encodeName(file("rj.fdb")).constData(),
+                     QFile::encodeName(elsewhere.filePath("hard.doc")).constData()), 0);
+    for (const QString& target : {file("rj.fdb"), file("rj.bak"), elsewhere.filePath("link.doc"),
+                                  elsewhere.filePath("backup link.doc"), elsewhere.filePath("hard.doc")}) {
+        platform().saveFileAnswers = {target};
+        toolbar(21);
+        expectRefusalNaming(target);
+    }
+    EXPECT_EQ(bytes("rj.fdb"), diaryBytes);
+    EXPECT_EQ(bytes("rj.bak"), backupBytes);
+    EXPECT_TRUE(QFileInfo(elsewhere.filePath("link.doc")).isSymLink());
+    click("刷新按钮");
+    EXPECT_EQ(listedTitles(), (QStringList{HelpTitle, "正文"}));
+
+    platform().saveFileAnswers = {elsewhere.filePath("entry.doc")};
+    toolbar(21);
+    EXPECT_TRUE(platform().messages.isEmpty());
+    EXPECT_TRUE(rt::readWholeFile(elsewhere.filePath("entry.doc")).value_or("").contains("<BODY"));
+}
+
+// Files and their modes, in a folder.
+QMap<QString, mode_t> modesIn(const QString& folder)
+{
+    QMap<QString, mode_t> modes;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &info) == 0)
+            modes[name] = info.st_mode & 07777;
+    }
+    return modes;
+}
+
+// Under the usual umask 022 every file the program writes is its owner's
+// alone, and a diary or backup that others could read is made so at start.
+TEST(PrivateFiles, EveryFileThatHoldsTheDiaryIsTheOwnersAlone)
+{
+    const mode_t umaskBefore = ::umask(022);
+    QTemporaryDir elsewhere;
+    {
+        DiaryHarness diary;
+        diary.startAndLogIn();
+        diary.platform.saveFileAnswers = {elsewhere.filePath("entry.doc")};
+        QTest::mouseClick(diary.main().control<rt::Toolbar>("工具条1").button(21), Qt::LeftButton);
+        diary.platform.saveFileAnswers = {elsewhere.filePath("export")};
+        diary.platform.menuChoices.push_back(Export);
+        diary.main().popupMenu(diary.platform, "砚舟日记设置");
+        diary.main().close();
+        const QMap<QString, mode_t> written = modesIn(diary.folder());
+        EXPECT_TRUE(written.contains("rj.fdb") && written.contains("rj.bak") && written.contains("Skin.ini"))
+            << written.keys().join(" ").toStdString();
+        for (auto file = written.begin(); file != written.end(); ++file)
+            EXPECT_EQ(file.value(), 0600) << file.key().toStdString();
+        EXPECT_EQ(modesIn(elsewhere.path()), (QMap<QString, mode_t>{{"entry.doc", 0600}, {"export.fdb", 0600}}));
+    }
+    {
+        DiaryHarness diary;
+        writeDiary(diary.file("rj.fdb"), "旧");
+        writeDiary(diary.file("rj.bak"), "旧");
+        ::chmod(QFile::encodeName(diary.file("rj.fdb")).constData(), 0644);
+        ::chmod(QFile::encodeName(diary.file("rj.bak")).constData(), 0640);
+        diary.startAndLogIn();
+        const QMap<QString, mode_t> modes = modesIn(diary.folder());
+        EXPECT_EQ(modes["rj.fdb"], 0600);
+        EXPECT_EQ(modes["rj.bak"], 0600);
+        diary.main().close();
+    }
+    ::umask(umaskBefore);
+}
+
+// A copy killed midway leaves a hidden temporary file as large as the
+// diary; the next start removes it, but never one that a copy still running
+// is writing.
+TEST(LeftoverCopies, GoAtStartButOneBeingWrittenStays)
+{
+    DiaryHarness diary;
+    writeDiary(diary.file("rj.fdb"), "日记");
+    const QByteArray diaryBytes = rt::readWholeFile(diary.file("rj.fdb")).value();
+    for (const QString& name : {".rj.bak.Ab12Cd", ".rj.fdb.x9Y8z7", ".rj.fdb.x9Y8z7-journal", ".Skin.ini.000aaa"})
+        ASSERT_TRUE(rt::writeFileWhole(diary.file(name), diaryBytes));
+    rt::TemporaryFile running(diary.file("rj.bak"));
+    ASSERT_TRUE(running.isOpen());
+    diary.startAndLogIn();
+    QStringList left = QDir(diary.folder()).entryList({".*"}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QFileInfo(running.path()).fileName()});
+    diary.main().close();
+}
+
+// rj.fdb and rj.bak may be links to a diary kept elsewhere: every copy
+// goes to the linked file, and the links stay links.
+TEST(LinkedDiary, ImportRestoreAndBackupWriteThroughTheLinks)
+{
+    QTemporaryDir elsewhere;
+    const QString keptDiary = elsewhere.filePath("kept.fdb");
+    const QString keptBackup = elsewhere.filePath("kept.bak");
+    writeDiary(keptDiary, "链接的日记");
+    DiaryHarness diary;
+    ASSERT_TRUE(QFile::link(keptDiary, diary.file("rj.fdb")));
+    ASSERT_TRUE(QFile::link(keptBackup, diary.file("rj.bak")));  // not there yet
+    const auto stillLinks = [&] {
+        EXPECT_EQ(QFileInfo(diary.file("rj.fdb")).symLinkTarget(), keptDiary);
+        EXPECT_EQ(QFileInfo(diary.file("rj.bak")).symLinkTarget(), keptBackup);
+    };
+    // One run of the program that picks `item` of the tray menu, if any, and ends.
+    const auto run = [&](const QString& item, const QString& source = {}) {
+        diary.startAndLogIn();
+        diary.platform.openFileAnswers = {source};
+        if (!item.isEmpty()) {
+            diary.platform.menuChoices.push_back(item);
+            diary.main().popupMenu(diary.platform, "砚舟日记设置");
+        }
+        if (!diary.main().isDestroyed())
+            diary.main().close();
+    };
+
+    run({});  // the end writes the backup
+    stillLinks();
+    EXPECT_EQ(titlesIn(keptBackup), (QStringList{HelpTitle, "链接的日记"}));
+
+    const QString source = elsewhere.filePath("imported.fdb");
+    writeDiary(source, "导入的");
+    run(Import, source);
+    stillLinks();
+    EXPECT_EQ(titlesIn(keptDiary), (QStringList{HelpTitle, "导入的"}));
+    EXPECT_EQ(titlesIn(keptBackup), (QStringList{HelpTitle, "导入的"}));
+
+    writeDiary(keptBackup, "备份的");
+    run(Restore);
+    stillLinks();
+    EXPECT_EQ(titlesIn(keptDiary), (QStringList{HelpTitle, "备份的"}));
+    EXPECT_EQ(QDir(diary.folder()).entryList({"rj.*", ".rj.*"}, QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"rj.bak", "rj.fdb"}));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList({"kept*", ".kept*"}, QDir::Files | QDir::Hidden),
+              (QStringList{"kept.bak", "kept.fdb"}));
 }
 
 // Every end of the program, also one at the login window, leaves rj.bak as a

@@ -9,8 +9,11 @@
 #include "runtime/WholeFile.h"
 #include "store/DiaryDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -110,6 +113,52 @@ TEST_F(DiaryFileTrouble, WhileAnotherProgramHoldsTheFileNothingIsLostAndNothingS
     EXPECT_EQ(platform().messageTexts().last(), "日记保存成功");
     EXPECT_EQ(storedEntry(545)["背景颜色"], "/music/draft.mp3");
     EXPECT_EQ(listedTitles(), (QStringList{"砚舟日记帮助", "kept", "draft"}));
+}
+
+// A copy from a file that another program is writing says the file is in
+// use and to try again, never that it is damaged; nothing changes.
+TEST_F(DiaryFileTrouble, ACopyFromAFileAnotherProgramHoldsSaysItIsBusyNotDamaged)
+{
+    diary.startAndLogIn();
+    writeEntry("kept", "<P>kept body</P>");
+    click("保存按钮");
+    main().close();  // writes rj.bak
+    diary.startAndLogIn();
+    platform().messages.clear();
+    const QByteArray diaryBytes = rt::readWholeFile(diary.file("rj.fdb")).value();
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.filePath("other.fdb");
+    ASSERT_TRUE(rt::writeFileWhole(source, store::databaseTemplate()));
+    const struct {
+        QString item, held, answer, message;
+    } cases[] = {
+        {"导出数据(备份)", diary.file("rj.fdb"), elsewhere.filePath("copy.fdb"),
+         "数据导出失败！日记文件正被其他程序使用，请稍后再试：\n" + diary.file("rj.fdb")},
+        {"导入数据(恢复)", source, source, "所选文件正被其他程序使用，数据未导入。请稍后再试：\n" + source},
+        {"还原(前次使用时)", diary.file("rj.bak"), {}, "备份文件正被其他程序使用，数据未还原。请稍后再试：\n" + diary.file("rj.bak")},
+    };
+    for (const auto& c : cases) {
+        {
+            ForeignLock lock(c.held);
+            platform().saveFileAnswers = {c.answer};
+            platform().openFileAnswers = {c.answer};
+            platform().menuChoices.push_back(c.item);
+            main().popupMenu(platform(), "砚舟日记设置");
+        }
+        ASSERT_EQ(platform().messages.size(), 1) << c.item.toStdString();
+        EXPECT_EQ(platform().messages[0].text, c.message);
+        EXPECT_EQ(platform().messages[0].icon, rt::MsgIcon::Warning);
+        platform().messages.clear();
+        ASSERT_FALSE(main().isDestroyed());
+        EXPECT_EQ(rt::readWholeFile(diary.file("rj.fdb")).value(), diaryBytes);
+    }
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("copy.fdb")));
+    EXPECT_EQ(QDir(diary.folder()).entryList({".rj*"}, QDir::Files | QDir::Hidden), QStringList{});
+    // Once the file is free the same command works.
+    platform().saveFileAnswers = {elsewhere.filePath("copy.fdb")};
+    platform().menuChoices.push_back("导出数据(备份)");
+    main().popupMenu(platform(), "砚舟日记设置");
+    EXPECT_EQ(platform().messageTexts(), QStringList{"数据导出成功!"});
 }
 
 // A read-only diary can be read but not written: every write says so and

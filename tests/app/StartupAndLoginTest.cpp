@@ -8,6 +8,8 @@
 #include "runtime/Form.h"
 #include "runtime/WholeFile.h"
 #include "runtime/controls/NonVisual.h"
+#include "store/Database.h"
+#include "store/DiaryDatabase.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -261,7 +263,8 @@ TEST(Startup, ExitWithoutTypingNeverShowsTheMainWindow)
 }
 
 // Whatever stands as rj.fdb and is no diary gets the same stop box naming
-// the file, and stays as it was: never replaced by the template.
+// the file, and stays as it was: never replaced by the template, only made
+// its owner's alone.
 TEST(Startup, AnUnreadableDiaryFileIsNamedAndLeftAlone)
 {
     const struct {
@@ -279,6 +282,14 @@ TEST(Startup, AnUnreadableDiaryFileIsNamedAndLeftAlone)
              sqlite3_close(db);
          }},
         {"a FIFO", [](const QString& path) { ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0); }},
+        {"a diary without the column 天气",
+         [](const QString& path) {
+             ASSERT_TRUE(rt::writeFileWhole(path, store::databaseTemplate()));
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "alter table rj drop column 天气", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -301,9 +312,49 @@ TEST(Startup, AnUnreadableDiaryFileIsNamedAndLeftAlone)
         struct stat after {};
         ASSERT_EQ(lstat(path.toLocal8Bit().constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_mode, before.st_mode);
+        // Only what others could read of it is taken away.
+        EXPECT_EQ(after.st_mode, before.st_mode & ~mode_t(077));
         if (bytes) {
             EXPECT_EQ(rt::readWholeFile(path), bytes);
+        }
+    }
+}
+
+// When no password can let anyone in, the login says why, at once and at
+// every try, instead of calling the password wrong.
+TEST(LoginWindow, ADiaryWithoutAUserOrThatCannotBeOpenedIsNamedAtEveryTry)
+{
+    const struct {
+        const char* what;
+        const char* statement;
+        QString says;
+    } cases[] = {
+        {"no user row", "delete from 用户", "日记文件中没有任何用户，无法登录："},
+        {"no 用户 table", "drop table 用户", "无法打开日记文件："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiaryHarness diary;
+        ASSERT_TRUE(rt::writeFileWhole(diary.file("rj.fdb"), store::databaseTemplate()));
+        {
+            store::Database db;
+            ASSERT_TRUE(db.open(diary.file("rj.fdb"), "admin", {}));
+            ASSERT_TRUE(db.execute(c.statement));
+        }
+        diary.whenLoginShows([&](rt::Form& login) {
+            login.control<QLineEdit>("用户名框").setText("砚舟");
+            DiaryHarness::typePasswordAndEnter(login, "8");
+            DiaryHarness::typePasswordAndEnter(login, "");
+            EXPECT_EQ(login.control<QLineEdit>("密码框").text(), "");
+            QTest::mouseClick(&login.control<QPushButton>("超级按钮2"), Qt::LeftButton);
+        });
+        EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
+        EXPECT_EQ(diary.mainWindowShows(), 0);
+        ASSERT_EQ(diary.platform.messages.size(), 3);
+        for (const rt::MessageBoxRequest& message : diary.platform.messages) {
+            EXPECT_TRUE(message.text.startsWith(c.says) && message.text.contains(diary.file("rj.fdb")))
+                << message.text.toStdString();
+            EXPECT_EQ(message.icon, rt::MsgIcon::Stop);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -135,6 +138,8 @@ TEST_F(QtPlatformDialogs, ColourDialogStartsFreshAndNothingIsWrittenOutsideThePr
     EXPECT_EQ(platform->colorDialog(), std::nullopt);
     EXPECT_EQ(firstCustom, QColor(Qt::white));
 
+    // The file dialog's history names the user's files: its file is the owner's alone.
+    const mode_t umaskBefore = ::umask(022);
     whenDialogShows([&](QDialog& dialog) {
         dialog.findChild<QLineEdit*>()->setText(programFolder.filePath("a.doc"));
     }, true);
@@ -142,6 +147,11 @@ TEST_F(QtPlatformDialogs, ColourDialogStartsFreshAndNothingIsWrittenOutsideThePr
               programFolder.filePath("a.doc"));
     EXPECT_TRUE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().startsWith(programFolder.path()));
     platform.reset();
+    ::umask(umaskBefore);
+    const QFileInfo history(programFolder.filePath("QtProject.conf"));
+    EXPECT_GT(history.size(), 0);
+    EXPECT_EQ(history.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
 
     QStringList outside;
     for (QDirIterator it(configHome->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)

@@ -3,9 +3,16 @@
 #include "runtime/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +24,127 @@ TEST(WholeFile, WriteReplacesTheTargetAndLeavesNoTemporaryBehind)
     ASSERT_TRUE(rt::writeFileWhole(path, "new"));
     EXPECT_EQ(rt::readWholeFile(path).value(), QByteArray("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rj.bak"});
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A reader that opened the old file keeps reading the old bytes: the write
+// made a new file and renamed it over the name, it did not write in place.
+TEST(WholeFile, WriteReplacesTheFileRatherThanWritingIntoIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Skin.ini");
+    ASSERT_TRUE(rt::writeFileWhole(path, "old bytes"));
+    QFile reader(path);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(rt::writeFileWhole(path, "new"));
+    EXPECT_EQ(reader.readAll(), QByteArray("old bytes"));
+    EXPECT_EQ(rt::readWholeFile(path).value(), QByteArray("new"));
+}
+
+TEST(WholeFile, EveryWrittenFileIsTheOwnersAloneWhateverTheUmask)
+{
+    QTemporaryDir dir;
+    const mode_t before = ::umask(022);
+    const QString fresh = dir.filePath("fresh.doc");
+    const QString replaced = dir.filePath("Skin.ini");
+    ASSERT_TRUE(QFile(replaced).open(QIODevice::WriteOnly));
+    ASSERT_EQ(modeOf(replaced), 0644);
+    EXPECT_TRUE(rt::writeFileWhole(fresh, "x"));
+    EXPECT_TRUE(rt::writeFileWhole(replaced, "x"));
+    ::umask(before);
+    EXPECT_EQ(modeOf(fresh), 0600);
+    EXPECT_EQ(modeOf(replaced), 0600);
+
+    // An existing file loses only the access of group and others.
+    const QString readOnly = dir.filePath("rj.fdb");
+    ASSERT_TRUE(rt::writeFileWhole(readOnly, "x"));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    rt::makeOwnerOnly(readOnly);
+    EXPECT_EQ(modeOf(readOnly), 0400);
+}
+
+// A write through a symbolic link goes to the file the link names, and
+// the link stays a link.
+TEST(WholeFile, WriteThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString kept = elsewhere.filePath("kept.ini");
+    ASSERT_TRUE(rt::writeFileWhole(kept, "old"));
+    ASSERT_TRUE(QFile::link(kept, dir.filePath("Skin.ini")));
+    ASSERT_TRUE(rt::writeFileWhole(dir.filePath("Skin.ini"), "new"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("Skin.ini")).isSymLink());
+    EXPECT_EQ(rt::readWholeFile(kept).value(), QByteArray("new"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.ini"});
+}
+
+TEST(WholeFile, SameFileSeesThroughLinksAndOtherNamesAlsoBeforeTheFileExists)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString path = dir.filePath("rj.fdb");
+    ASSERT_TRUE(rt::writeFileWhole(path, "diary"));
+    ASSERT_TRUE(QFile::link(path, elsewhere.filePath("link.fdb")));
+    ASSERT_TRUE(QFile::link(dir.path(), elsewhere.filePath("folder")));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(elsewhere.filePath("hard.fdb")).constData()), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("rj.bak"), elsewhere.filePath("to-missing.bak")));
+    const struct {
+        QString first, second;
+        bool same;
+    } cases[] = {
+        {path, elsewhere.filePath("link.fdb"), true},
+        {path, elsewhere.filePath("hard.fdb"), true},
+        {path, dir.path() + "/./rj.fdb", true},
+        {path, elsewhere.filePath("folder/rj.fdb"), true},
+        // rj.bak does not exist yet: a write to either name would make it.
+        {dir.filePath("rj.bak"), elsewhere.filePath("to-missing.bak"), true},
+        {dir.filePath("rj.bak"), elsewhere.filePath("folder/rj.bak"), true},
+        {path, dir.filePath("rj.bak"), false},
+        {path, elsewhere.filePath("rj.fdb"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::sameFile(c.first, c.second), c.same) << c.second.toStdString();
+}
+
+// Temporary files that a killed writer left are removed; one that a
+// running writer holds locked stays, and so does anything not of its naming.
+TEST(WholeFile, AbandonedTemporariesGoButALockedOneStays)
+{
+    QTemporaryDir dir;
+    const auto make = [&](const QString& name, mode_t mode = 0600) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(rt::writeFileWhole(path, "x"));
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    for (const QString& name : {".rj.bak.a1B2c3", ".rj.fdb.ZZ9x0q", ".rj.fdb.ZZ9x0q-wal", ".rj.fdb.ZZ9x0q-shm",
+                                ".export.fdb.Qw3rTy", ".Skin.ini.000000", ".gone.fdb.abcdef-journal"})
+        make(name);
+    // Not of the program's naming, or not the owner's alone.
+    for (const QString& name : {"rj.fdb", ".rj.bak.toolong7", ".rj.bak.sh0rt", "rj.bak.a1B2c3", ".a1B2c3"})
+        make(name);
+    make(".shared.fdb.a1B2c3", 0644);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(".folder.fdb.a1B2c3"));
+
+    rt::TemporaryFile running(dir.filePath("rj.bak"));
+    ASSERT_TRUE(running.isOpen());
+    ASSERT_TRUE(running.write("being written"));
+    const QString runningName = QFileInfo(running.path()).fileName();
+    rt::removeAbandonedTemporaries(dir.path());
+
+    QStringList expected{"rj.fdb", ".rj.bak.toolong7", ".rj.bak.sh0rt", "rj.bak.a1B2c3", ".a1B2c3",
+                         ".shared.fdb.a1B2c3", runningName};
+    expected.sort();
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFileInfo(dir.filePath(".folder.fdb.a1B2c3")).isDir());
+    EXPECT_TRUE(running.commit());
+    EXPECT_EQ(rt::readWholeFile(dir.filePath("rj.bak")).value(), QByteArray("being written"));
 }
 
 TEST(WholeFile, CopyOfAMissingFileFailsAndKeepsTheTarget)

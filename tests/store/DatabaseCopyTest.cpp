@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -64,6 +65,12 @@ protected:
         return db.field(rows, "标题").toString();
     }
 
+    static mode_t modeOf(const QString& path)
+    {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+
     static ino_t inodeOf(const QString& path)
     {
         struct stat info {};
@@ -104,20 +111,70 @@ TEST_F(DatabaseCopyTest, OnlyASoundDiaryPassesTheCheck)
     EXPECT_EQ(rt::readWholeFile(file("torn.fdb")).value(), torn);  // the check reads only
 }
 
-TEST_F(DatabaseCopyTest, CopyReplacesTheTargetWithTheSourceAndKeepsItsPermissions)
+TEST_F(DatabaseCopyTest, CopyReplacesTheTargetWithTheSourceAndIsTheOwnersAloneWhateverTheUmask)
 {
+    const mode_t umaskBefore = ::umask(022);
     const QString from = diary("rj.fdb", "新");
     const QString to = diary("rj.bak", "旧");
-    const QFile::Permissions modes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    const auto withoutUser = [](QFile::Permissions p) { return p & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser); };
-    ASSERT_TRUE(QFile::setPermissions(to, modes));
+    ASSERT_TRUE(QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(store::copyDiaryDatabase(from, to), CopyResult::Copied);
     EXPECT_EQ(titleIn(to), "新");
-    EXPECT_EQ(withoutUser(QFile::permissions(to)), modes);
     EXPECT_EQ(store::copyDiaryDatabase(from, file("export.fdb")), CopyResult::Copied);
     EXPECT_EQ(titleIn(file("export.fdb")), "新");
+    ::umask(umaskBefore);
+    EXPECT_EQ(modeOf(to), 0600);
+    EXPECT_EQ(modeOf(file("export.fdb")), 0600);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"export.fdb", "rj.bak", "rj.fdb"}));
+}
+
+// A diary in WAL mode gives a copy in the rollback journal's mode, and no
+// reader of the copy leaves -wal or -shm files beside it.
+TEST_F(DatabaseCopyTest, ACopyOfADiaryInWalModeLeavesNoJournalFilesBehind)
+{
+    QTemporaryDir elsewhere;
+    const QString from = elsewhere.filePath("wal.fdb");
+    ASSERT_TRUE(QFile::copy(diary("made.fdb", "预写"), from));
+    QFile::remove(file("made.fdb"));
+    store::Database writer;
+    ASSERT_TRUE(writer.open(from, "admin", {}));
+    ASSERT_TRUE(writer.execute("PRAGMA journal_mode=WAL"));
+    ASSERT_EQ(rt::readWholeFile(from).value().mid(18, 2), QByteArray("\x02\x02", 2));
+    EXPECT_EQ(store::copyDiaryDatabase(from, file("rj.bak")), CopyResult::Copied);
+    EXPECT_EQ(rt::readWholeFile(file("rj.bak")).value().mid(18, 2), QByteArray("\x01\x01", 2));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rj.bak"});
+    EXPECT_EQ(titleIn(file("rj.bak")), "预写");
+}
+
+// Another connection in the middle of writing the source keeps it locked:
+// the copy says so rather than call the source damaged.
+TEST_F(DatabaseCopyTest, ASourceLockedByAnotherConnectionIsBusyNotDamaged)
+{
+    const QString from = diary("rj.fdb", "锁");
+    store::Database writer;
+    ASSERT_TRUE(writer.open(from, "admin", {}));
+    ASSERT_TRUE(writer.execute("begin exclusive"));
+    ASSERT_TRUE(writer.execute("update rj set 标题='写到一半'"));
+    EXPECT_EQ(store::copyDiaryDatabase(from, file("rj.bak")), CopyResult::SourceBusy);
+    EXPECT_EQ(store::checkDiaryFile(from), DiaryFileState::Busy);
+    EXPECT_EQ(store::checkDiaryTables(from), DiaryFileState::Busy);
+    ASSERT_TRUE(writer.execute("commit"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rj.fdb"});
+    EXPECT_EQ(store::copyDiaryDatabase(from, file("rj.bak")), CopyResult::Copied);
+}
+
+// A target that is a symbolic link to a diary kept elsewhere: the copy is
+// written beside the file the link names and replaces that file.
+TEST_F(DatabaseCopyTest, ACopyOverALinkReplacesTheLinkedFileAndTheLinkStays)
+{
+    QTemporaryDir elsewhere;
+    const QString kept = elsewhere.filePath("kept.bak");
+    ASSERT_TRUE(QFile::copy(diary("old.fdb", "旧"), kept));
+    ASSERT_TRUE(QFile::link(kept, file("rj.bak")));
+    EXPECT_EQ(store::copyDiaryDatabase(diary("rj.fdb", "新"), file("rj.bak")), CopyResult::Copied);
+    EXPECT_EQ(QFileInfo(file("rj.bak")).symLinkTarget(), kept);
+    EXPECT_EQ(titleIn(kept), "新");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.bak"});
 }
 
 TEST_F(DatabaseCopyTest, ARefusedOrFailedCopyLeavesTheTargetAndNoTemporaryFile)
@@ -155,18 +212,6 @@ TEST_F(DatabaseCopyTest, CopyIsTheLastCommittedStateWhileAnotherConnectionWrites
     ASSERT_TRUE(writer.execute("commit"));
     EXPECT_EQ(titleIn(file("rj.bak")), "已提交");
     EXPECT_EQ(titleIn(from), "未提交");
-}
-
-TEST_F(DatabaseCopyTest, SameFileSeesThroughLinksAndOtherNames)
-{
-    const QString path = diary("rj.fdb", "一");
-    ASSERT_TRUE(QFile::link(path, file("link.fdb")));
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(file("hard.fdb")).constData()), 0);
-    EXPECT_TRUE(store::sameFile(path, file("link.fdb")));
-    EXPECT_TRUE(store::sameFile(path, file("hard.fdb")));
-    EXPECT_TRUE(store::sameFile(path, folder.path() + "/./rj.fdb"));
-    EXPECT_FALSE(store::sameFile(path, diary("rj.bak", "一")));
-    EXPECT_FALSE(store::sameFile(path, file("missing.fdb")));
 }
 
 // A child process copies two diaries over one target, turn about, without
