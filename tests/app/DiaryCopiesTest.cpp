@@ -317,7 +317,7 @@ TEST(LeftoverCopies, GoAtStartButOneBeingWrittenStays)
     DiaryHarness diary;
     writeDiary(diary.file("rj.fdb"), "日记");
     const QByteArray diaryBytes = rt::readWholeFile(diary.file("rj.fdb")).value();
-    for (const QString& name : {".rj.bak.Ab12Cd", ".rj.fdb.x9Y8z7", ".rj.fdb.x9Y8z7-journal", ".Skin.ini.000aaa"})
+    for (const char* name : {".rj.bak.Ab12Cd", ".rj.fdb.x9Y8z7", ".rj.fdb.x9Y8z7-journal", ".Skin.ini.000aaa"})
         ASSERT_TRUE(rt::writeFileWhole(diary.file(name), diaryBytes));
     rt::TemporaryFile running(diary.file("rj.bak"));
     ASSERT_TRUE(running.isOpen());

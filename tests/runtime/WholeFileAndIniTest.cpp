@@ -121,11 +121,11 @@ TEST(WholeFile, AbandonedTemporariesGoButALockedOneStays)
         EXPECT_TRUE(rt::writeFileWhole(path, "x"));
         EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
     };
-    for (const QString& name : {".rj.bak.a1B2c3", ".rj.fdb.ZZ9x0q", ".rj.fdb.ZZ9x0q-wal", ".rj.fdb.ZZ9x0q-shm",
+    for (const char* name : {".rj.bak.a1B2c3", ".rj.fdb.ZZ9x0q", ".rj.fdb.ZZ9x0q-wal", ".rj.fdb.ZZ9x0q-shm",
                                 ".export.fdb.Qw3rTy", ".Skin.ini.000000", ".gone.fdb.abcdef-journal"})
         make(name);
     // Not of the program's naming, or not the owner's alone.
-    for (const QString& name : {"rj.fdb", ".rj.bak.toolong7", ".rj.bak.sh0rt", "rj.bak.a1B2c3", ".a1B2c3"})
+    for (const char* name : {"rj.fdb", ".rj.bak.toolong7", ".rj.bak.sh0rt", "rj.bak.a1B2c3", ".a1B2c3"})
         make(name);
     make(".shared.fdb.a1B2c3", 0644);
     ASSERT_TRUE(QDir(dir.path()).mkdir(".folder.fdb.a1B2c3"));
