@@ -275,21 +275,28 @@ TEST_F(WebPanelTest, TheKeyboardOpensNoContextMenu)
         menu->close();
 }
 
-// The panel shows a strip of its page above the window's bottom edge:
-// every link on the page lies within it.
+// The panel shows only a corner of its page: the window's bottom edge, the
+// frame line and the frame label stacked over it hide the rest. Every
+// corner of every link on the page is where the panel itself shows.
 TEST_F(WebPanelTest, EveryLinkOfThePageShowsInThePanel)
 {
-    const int visibleHeight = std::min(panel().height(), main().height() - panel().y());
-    ASSERT_EQ(visibleHeight, 32);
-    const QVariantList edges =
-        evaluate("const links = [...document.querySelectorAll('a')];"
-                 "[links.length, Math.max(...links.map(a => a.getBoundingClientRect().bottom)),"
-                 " Math.max(...links.map(a => a.getBoundingClientRect().right))]")
+    ASSERT_EQ(std::min(panel().height(), main().height() - panel().y()), 32);
+    const QVariantList boxes =
+        evaluate("[...document.querySelectorAll('a')].map(a => {"
+                 " const box = a.getBoundingClientRect(); return [box.left, box.top, box.right, box.bottom]; })")
             .toList();
-    ASSERT_EQ(edges.size(), 3);
-    EXPECT_EQ(edges[0].toInt(), 3);
-    EXPECT_LE(edges[1].toDouble(), visibleHeight);
-    EXPECT_LE(edges[2].toDouble(), panel().width());
+    ASSERT_EQ(boxes.size(), 3);
+    const auto showsPanel = [&](double x, double y) {
+        const QWidget* shown = main().childAt(panel().mapTo(&main(), QPoint(int(x), int(y))));
+        return shown == &panel() || panel().isAncestorOf(shown);
+    };
+    for (const QVariant& link : boxes) {
+        const QVariantList box = link.toList();
+        const double left = box[0].toDouble(), top = box[1].toDouble();
+        const double right = box[2].toDouble() - 1, bottom = box[3].toDouble() - 1;
+        EXPECT_TRUE(showsPanel(left, top) && showsPanel(right, top) && showsPanel(left, bottom) && showsPanel(right, bottom))
+            << "link box " << left << "," << top << " to " << right << "," << bottom;
+    }
 }
 
 TEST_F(WebPanelTest, ALinkOpensInTheDesktopBrowserAndThePanelStays)
