@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "editor/HtmlEditorScriptCall.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -177,37 +178,66 @@ TEST_F(DocumentTest, ScriptsInADocumentNeverRun)
 {
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("ok.png"));
-    ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(picture));
+    const QString later = folder.filePath(QStringLiteral("later.png"));
+    for (const QString& path : {picture, later})
+        ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(path));
+    // Counts, in the editor's own world, the pictures that have loaded or
+    // failed. A document's own handlers of the same event run in the same
+    // dispatch, so once a picture is counted they have run or never will.
+    runScript(QStringLiteral("globalThis.picturesDone = 0;"
+                             "for (const type of ['load', 'error'])"
+                             "  document.addEventListener(type, (event) => {"
+                             "    if (event.target instanceof HTMLImageElement) ++globalThis.picturesDone; }, true);"));
     editor->setDocumentHtml(QStringLiteral(
-        "<html><head><script>document.title = 'ran';</script></head>"
-        "<body onload=\"document.body.innerHTML = 'ran'\">"
-        "<script>document.write('ran')</script>"
-        "<img src=\"missing.png\" onerror=\"document.body.innerHTML = 'ran'\">"
-        "<img src=\"%1\" onload=\"document.body.innerHTML = 'ran'\">"
-        "<a href=\"javascript:document.body.innerHTML = 'ran'\">link</a></body></html>")
+        "<html><head><script>document.title += ' head script';</script></head>"
+        "<body onload=\"document.title += ' body onload'\">"
+        "<script>document.title += ' body script'</script>"
+        "<img src=\"missing.png\" onerror=\"document.title += ' onerror'\">"
+        "<img src=\"%1\" onload=\"document.title += ' onload'\">"
+        "<a href=\"javascript:void(document.title += ' link')\">link</a></body></html>")
                                 .arg(QUrl::fromLocalFile(picture).toString()));
-    ASSERT_TRUE(waitForScript(QStringLiteral("Array.from(document.images).every((image) => image.complete)")));
-    runScript(QStringLiteral("document.querySelector('a').click()"));
-    QTest::qWait(100);
+    // A person's click on the link queues its script; the picture put in
+    // while that click is handled comes from a file, through the browser,
+    // and so lands after that script.
+    runScript(QStringLiteral("document.addEventListener('click', () => "
+                             "  document.body.append(Object.assign(new Image(), { src: %1 })), { once: true })")
+                  .arg(jsStringLiteral(QUrl::fromLocalFile(later).toString())));
+    editor->setBrowseMode(true);
+    const QVariantList link = runScript(QStringLiteral("(() => { const box = document.querySelector('a').getBoundingClientRect();"
+                                                       "  return [box.x + box.width / 2, box.y + box.height / 2]; })()"))
+                                  .toList();
+    ASSERT_EQ(link.size(), 2);
+    QTest::mouseClick(editor->focusProxy(), Qt::LeftButton, {}, QPoint(link[0].toInt(), link[1].toInt()));
+    ASSERT_TRUE(waitForScript(QStringLiteral("globalThis.picturesDone === 3")));
+    runScript(QStringLiteral("document.images[2].remove()"));
     EXPECT_EQ(runScript(QStringLiteral("document.images.length")).toInt(), 2);
     EXPECT_EQ(runScript(QStringLiteral("document.images[1].naturalWidth")).toInt(), 3) << "local pictures show";
-    EXPECT_FALSE(editor->documentHtml().value().contains(QLatin1String(">ran")));
-    EXPECT_EQ(runScript(QStringLiteral("document.title")).toString(), QString());
+    EXPECT_EQ(runScript(QStringLiteral("document.title")).toString().toStdString(), "") << "these ran";
 }
 
 TEST_F(DocumentTest, NothingIsFetchedFromTheNetworkAndThePageStays)
 {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("local.png"));
+    ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(picture));
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    const QString page = runScript(QStringLiteral("location.href")).toString();
+    // The local picture is asked for after everything remote above it, and
+    // its answer comes back through the browser: once it has loaded, any
+    // request let through would have reached the server.
     editor->setDocumentHtml(QStringLiteral(
         "<html><head><meta http-equiv=\"refresh\" content=\"0;url=%1page\">"
         "<link rel=\"stylesheet\" href=\"%1style.css\"></head>"
-        "<body><p>stays</p><img src=\"%1picture.png\"><iframe src=\"%1frame\"></iframe></body></html>")
-                                .arg(address));
-    ASSERT_TRUE(waitForScript(QStringLiteral("document.images[0].complete")));
-    QTest::qWait(300);
+        "<body><p>stays</p><img src=\"%1picture.png\"><iframe src=\"%1frame\"></iframe>"
+        "<img src=\"%2\"></body></html>")
+                                .arg(address, QUrl::fromLocalFile(picture).toString()));
+    ASSERT_TRUE(waitForScript(QStringLiteral("document.images[1].naturalWidth === 3")));
+    // Takes in a connection the event loop has not seen yet.
+    server.waitForNewConnection(0);
     EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_EQ(runScript(QStringLiteral("location.href")).toString().toStdString(), page.toStdString());
     EXPECT_TRUE(bodyHtml().startsWith(QLatin1String("\r\n<P>stays</P>")));
 }
 
