@@ -1,5 +1,5 @@
 #include "app/ProgramMain.h"
-#include "runtime/QtPlatform.h"
+#include "runtime/qt/QtPlatform.h"
 
 #include <QApplication>
 

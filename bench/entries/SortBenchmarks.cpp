@@ -1,7 +1,7 @@
 #include "SortBenchmarks.h"
 
-#include "listsort/ReportListRows.h"
 #include "listsort/SortKeys.h"
+#include "listsort/handlers/ReportListRows.h"
 #include "runtime/Form.h"
 #include "runtime/controls/ReportList.h"
 

@@ -11,7 +11,7 @@
 #include "app/ProgramMain.h"
 #include "editor/HtmlEditor.h"
 #include "runtime/Form.h"
-#include "runtime/QtPlatform.h"
+#include "runtime/qt/QtPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "accounts/PasswordDigest.h"
 
-#include "runtime/TextCodec.h"
+#include "runtime/core/TextCodec.h"
 
 #include <QCryptographicHash>
 

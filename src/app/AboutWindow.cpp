@@ -1,11 +1,11 @@
 #include "app/AboutWindow.h"
 
-#include "app/DiaryContext.h"
+#include "diary/DiaryContext.h"
 #include "forms/Forms.h"
 
 namespace app {
 
-void registerAboutHandlers(DiaryContext& diary)
+void registerAboutHandlers(diary::DiaryContext& diary)
 {
     diary.handlers.add("onAboutLabelPressed",
                        [&diary] { diary.runModalWindow(diary.createWindow(forms::aboutWindow())); });

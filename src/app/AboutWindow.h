@@ -1,10 +1,12 @@
 #pragma once
 
+namespace diary {
+class DiaryContext;
+}
+
 namespace app {
 
-class DiaryContext;
-
 // 关于日记 opens the About window modally; it is closed with its close box.
-void registerAboutHandlers(DiaryContext& diary);
+void registerAboutHandlers(diary::DiaryContext& diary);
 
 }  // namespace app

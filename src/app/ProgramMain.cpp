@@ -1,29 +1,29 @@
 #include "app/ProgramMain.h"
 
-#include "accounts/LoginWindow.h"
-#include "accounts/UserInfoWindow.h"
-#include "app/DiaryContext.h"
+#include "accounts/handlers/LoginWindow.h"
+#include "accounts/handlers/UserInfoWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ChineseLocale.h"
 #include "app/Startup.h"
 #include "app/TrayIcon.h"
-#include "app/WindowChrome.h"
 #include "app/WebLinks.h"
 #include "app/WebPanelHook.h"
-#include "editor/EditingCommands.h"
-#include "editor/InsertedContent.h"
-#include "editor/MoodWeatherHandlers.h"
-#include "listsort/HeaderClick.h"
-#include "print/PrintWindow.h"
-#include "store/DatabaseFileOperations.h"
-#include "store/EntryChanges.h"
-#include "store/EntryList.h"
-#include "store/EntrySearch.h"
+#include "app/WindowChrome.h"
+#include "diary/DiaryContext.h"
+#include "editor/handlers/EditingCommands.h"
+#include "editor/handlers/InsertedContent.h"
+#include "editor/handlers/MoodWeatherHandlers.h"
 #include "forms/Forms.h"
-#include "layout/MainWindowLayout.h"
+#include "layout/handlers/MainWindowLayout.h"
+#include "listsort/handlers/HeaderClick.h"
+#include "print/handlers/PrintWindow.h"
 #include "runtime/Form.h"
-#include "runtime/WebEngineSide.h"
-#include "skin/SkinWindow.h"
+#include "runtime/web/WebEngineSide.h"
+#include "skin/handlers/SkinWindow.h"
+#include "store/handlers/DatabaseFileOperations.h"
+#include "store/handlers/EntryChanges.h"
+#include "store/handlers/EntryList.h"
+#include "store/handlers/EntrySearch.h"
 
 #include <QApplication>
 
@@ -45,7 +45,7 @@ void prepareProcess()
     rt::deferSharedGlContext();
 }
 
-void registerAllHandlers(DiaryContext& diary)
+void registerAllHandlers(diary::DiaryContext& diary)
 {
     registerStartupHandlers(diary);
     registerWindowChromeHandlers(diary);
@@ -68,7 +68,7 @@ void registerAllHandlers(DiaryContext& diary)
     registerAboutHandlers(diary);
 }
 
-bool checkHandlerBindings(DiaryContext& diary)
+bool checkHandlerBindings(diary::DiaryContext& diary)
 {
     QStringList unbound;
     for (const rt::WindowDef& window : {forms::mainWindow(), forms::loginWindow(), forms::printWindow(),
@@ -86,8 +86,8 @@ bool checkHandlerBindings(DiaryContext& diary)
 int programMain(rt::Platform& platform, const QString& programFolder)
 {
     useChineseLocale();
-    DiaryContext diary(platform, programFolder);
-    initGlobals(diary.globals);
+    diary::DiaryContext diary(platform, programFolder);
+    diary::initGlobals(diary.globals);
     registerAllHandlers(diary);
     // Every window is checked now, not when it first opens: a login window
     // that cannot be built would leave the hidden main window running alone.
@@ -105,7 +105,7 @@ int programMain(rt::Platform& platform, const QString& programFolder)
         if (diary.mainWindowAlive())
             main->destroyWindow();
     }
-    releaseGlobals(diary.globals);
+    diary::releaseGlobals(diary.globals);
     return 0;
 }
 

@@ -6,9 +6,11 @@ namespace rt {
 class Platform;
 }
 
-namespace app {
-
+namespace diary {
 class DiaryContext;
+}
+
+namespace app {
 
 // What the process needs before the application object exists: the web
 // engine's sandbox off when running as root (it refuses to start otherwise),
@@ -18,11 +20,11 @@ class DiaryContext;
 void prepareProcess();
 
 // Registers the handlers of every subsystem under the names the windows bind.
-void registerAllHandlers(DiaryContext& diary);
+void registerAllHandlers(diary::DiaryContext& diary);
 
 // True when every handler that a window binds is registered. Otherwise says
 // which are missing, as an internal error that keeps the program from starting.
-bool checkHandlerBindings(DiaryContext& diary);
+bool checkHandlerBindings(diary::DiaryContext& diary);
 
 // The program: creates the main window (which runs the whole start-up and
 // the login), runs the message loop until the main window is destroyed, and

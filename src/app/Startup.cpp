@@ -1,21 +1,21 @@
 #include "app/Startup.h"
 
-#include "accounts/LoginWindow.h"
-#include "app/DiaryContext.h"
+#include "accounts/handlers/LoginWindow.h"
 #include "app/TrayIcon.h"
-#include "layout/MainWindowLayout.h"
 #include "app/WebEngineStart.h"
+#include "diary/DiaryContext.h"
+#include "layout/handlers/MainWindowLayout.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
-#include "skin/StartupSkin.h"
+#include "skin/handlers/StartupSkin.h"
 #include "store/DiaryDatabase.h"
-#include "store/EntryList.h"
+#include "store/handlers/EntryList.h"
 
 namespace app {
 
 namespace {
 
-void onMainWindowCreated(DiaryContext& diary)
+void onMainWindowCreated(diary::DiaryContext& diary)
 {
     rt::Form& main = *diary.mainWindow();
     // 1. Never shown before the login.
@@ -47,7 +47,7 @@ void onMainWindowCreated(DiaryContext& diary)
 
 }  // namespace
 
-void registerStartupHandlers(DiaryContext& diary)
+void registerStartupHandlers(diary::DiaryContext& diary)
 {
     diary.handlers.add("onMainWindowCreated", [&diary] { onMainWindowCreated(diary); });
 }

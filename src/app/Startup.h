@@ -1,9 +1,12 @@
 #pragma once
 
-namespace app {
+namespace diary {
 class DiaryContext;
+}
+
+namespace app {
 
 // The main window's created event: the program's whole start-up.
-void registerStartupHandlers(DiaryContext& diary);
+void registerStartupHandlers(diary::DiaryContext& diary);
 
 }  // namespace app

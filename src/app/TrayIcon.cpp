@@ -1,8 +1,8 @@
 #include "app/TrayIcon.h"
 
-#include "app/DiaryContext.h"
 #include "app/WindowChrome.h"
-#include "app/WindowPlacement.h"
+#include "diary/DiaryContext.h"
+#include "diary/WindowPlacement.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 const QString TrayMenu = QStringLiteral("砚舟日记设置");
 
-void onMainWindowRightButtonPressed(DiaryContext& diary, const rt::EventArgs& args)
+void onMainWindowRightButtonPressed(diary::DiaryContext& diary, const rt::EventArgs& args)
 {
     rt::Form& main = *diary.mainWindow();
     if (diary.platform.systemTrayAvailable())
@@ -41,15 +41,15 @@ void showTrayIcon(rt::Form& mainWindow)
     tray->show();
 }
 
-void registerTrayHandlers(DiaryContext& diary)
+void registerTrayHandlers(diary::DiaryContext& diary)
 {
     // Every kind of mouse action on the icon opens the menu.
     diary.handlers.add("onTrayIconEvent", [&diary] { diary.mainWindow()->popupMenu(diary.platform, TrayMenu); });
     // 隐藏 minimises; it does not hide the window.
     diary.handlers.add("onHideWindowCommand",
-                       [&diary] { setPlacement(*diary.mainWindow(), WindowPlacement::Minimised); });
+                       [&diary] { diary::setPlacement(*diary.mainWindow(), diary::WindowPlacement::Minimised); });
     diary.handlers.add("onOpenWindowCommand",
-                       [&diary] { setPlacement(*diary.mainWindow(), WindowPlacement::Centred); });
+                       [&diary] { diary::setPlacement(*diary.mainWindow(), diary::WindowPlacement::Centred); });
     diary.handlers.add("onExitCommand", [&diary] { closeAllWindows(diary); });
     diary.handlers.add("onMainWindowRightButtonPressed", [&diary](const rt::EventArgs& args) {
         onMainWindowRightButtonPressed(diary, args);

@@ -1,6 +1,6 @@
 #include "app/WebEngineStart.h"
 
-#include "runtime/WebEngineSide.h"
+#include "runtime/web/WebEngineSide.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/WebLinks.h"
 
-#include "app/DiaryContext.h"
+#include "diary/DiaryContext.h"
 #include "runtime/Form.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ const QString HelpPageFile = QStringLiteral("help.html");
 // A browser cannot read the program's resources: the help page is written
 // beside the program (again when this version's page differs) and opened
 // from there. Nothing opens when it cannot be written.
-void openHelpPage(DiaryContext& diary, const QString& section)
+void openHelpPage(diary::DiaryContext& diary, const QString& section)
 {
     QFile resource(HelpPageResource);
     if (!resource.open(QIODevice::ReadOnly))
@@ -59,7 +59,7 @@ void openHelpPage(DiaryContext& diary, const QString& section)
 
 }  // namespace
 
-void openPanelLink(DiaryContext& diary, const QUrl& url)
+void openPanelLink(diary::DiaryContext& diary, const QUrl& url)
 {
     if (url.scheme() == QLatin1String("qrc") && url.path() == HelpPageResource.mid(1))
         openHelpPage(diary, url.fragment());
@@ -67,7 +67,7 @@ void openPanelLink(DiaryContext& diary, const QUrl& url)
         diary.platform.openUrl(url.toString());
 }
 
-void registerWebLinkHandlers(DiaryContext& diary)
+void registerWebLinkHandlers(diary::DiaryContext& diary)
 {
     for (const PublicSite& site : PublicSites)
         diary.handlers.add(site.handler, [&diary, address = QString::fromLatin1(site.address)] {

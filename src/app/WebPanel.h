@@ -6,7 +6,7 @@
 // Its page is made when the program starts the web engines, not with the
 // widget.
 
-#include "runtime/WebEngineSide.h"
+#include "runtime/web/WebEngineSide.h"
 
 #include <QUrl>
 #include <QWebEngineView>

@@ -1,8 +1,8 @@
 #include "app/WebPanelHook.h"
 
-#include "app/DiaryContext.h"
 #include "app/WebLinks.h"
 #include "app/WebPanel.h"
+#include "diary/DiaryContext.h"
 #include "runtime/Form.h"
 
 #include <QKeyEvent>
@@ -48,9 +48,9 @@ protected:
 
 // Before the page has loaded the panel has no inner widget: the attempt fails
 // and the next load tries again. After one success no attempt is made.
-void onWebPanelEvent(DiaryContext& diary)
+void onWebPanelEvent(diary::DiaryContext& diary)
 {
-    GlobalState& globals = diary.globals;
+    diary::GlobalState& globals = diary.globals;
     if (globals.webPanelHooked)
         return;
     auto& panel = diary.mainWindow()->control<WebPanel>(QStringLiteral("超文本浏览框1"));
@@ -67,7 +67,7 @@ void onWebPanelEvent(DiaryContext& diary)
 
 }  // namespace
 
-void registerWebPanel(DiaryContext& diary)
+void registerWebPanel(diary::DiaryContext& diary)
 {
     diary.addControlFactory(rt::ControlKind::WebView, [&diary](const rt::ControlDef&, QWidget* parent) {
         auto* panel = new WebPanel(diary.webProfile(), parent);

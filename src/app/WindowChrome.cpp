@@ -1,7 +1,7 @@
 #include "app/WindowChrome.h"
 
-#include "app/DiaryContext.h"
-#include "app/WindowPlacement.h"
+#include "diary/DiaryContext.h"
+#include "diary/WindowPlacement.h"
 #include "runtime/Form.h"
 
 namespace app {
@@ -15,7 +15,7 @@ constexpr int TaskbarReserve = 34;
 const char* const AllWindows[] = {"MainWindow",     "PrintWindow", "AboutWindow",
                                   "UserInfoWindow", "LoginWindow", "SkinWindow"};
 
-void onCloseButtonClicked(DiaryContext& diary)
+void onCloseButtonClicked(diary::DiaryContext& diary)
 {
     const rt::MsgResult answer = diary.platform.messageBox({QStringLiteral("真的要退出吗？“是”或“否”。"),
                                                             QStringLiteral("退出"), rt::MsgIcon::Question,
@@ -24,31 +24,31 @@ void onCloseButtonClicked(DiaryContext& diary)
         closeAllWindows(diary);
 }
 
-void onMaximizeButtonClicked(DiaryContext& diary)
+void onMaximizeButtonClicked(diary::DiaryContext& diary)
 {
     rt::Form& main = *diary.mainWindow();
-    if (isZoomed(main))
-        restoreWindow(main);
+    if (diary::isZoomed(main))
+        diary::restoreWindow(main);
     else
-        maximiseWindow(main);
+        diary::maximiseWindow(main);
 }
 
 // The maximised window leaves room for a taskbar. Setting the height moves
 // nothing, and a second move finds the height already right, so the two
 // events cannot call each other without end.
-void onMainWindowMoved(DiaryContext& diary)
+void onMainWindowMoved(diary::DiaryContext& diary)
 {
     rt::Form& main = *diary.mainWindow();
-    if (placementOf(main) != WindowPlacement::Maximised)
+    if (diary::placementOf(main) != diary::WindowPlacement::Maximised)
         return;
     const int height = diary.platform.screenSize().height() - TaskbarReserve;
     if (main.height() != height)
-        setMaximisedHeight(main, height);
+        diary::setMaximisedHeight(main, height);
 }
 
 }  // namespace
 
-void closeAllWindows(DiaryContext& diary)
+void closeAllWindows(diary::DiaryContext& diary)
 {
     if (diary.mainWindowAlive())
         diary.mainWindow()->destroyWindow();
@@ -57,12 +57,12 @@ void closeAllWindows(DiaryContext& diary)
             window->destroyWindow();
 }
 
-void registerWindowChromeHandlers(DiaryContext& diary)
+void registerWindowChromeHandlers(diary::DiaryContext& diary)
 {
     diary.handlers.add("onCloseButtonClicked", [&diary] { onCloseButtonClicked(diary); });
     diary.handlers.add("onMaximizeButtonClicked", [&diary] { onMaximizeButtonClicked(diary); });
     diary.handlers.add("onMinimizeButtonClicked",
-                       [&diary] { setPlacement(*diary.mainWindow(), WindowPlacement::Minimised); });
+                       [&diary] { diary::setPlacement(*diary.mainWindow(), diary::WindowPlacement::Minimised); });
     diary.handlers.add("onMainWindowMoved", [&diary] { onMainWindowMoved(diary); });
 }
 

@@ -1,6 +1,6 @@
 #include "editor/BackgroundMusic.h"
 
-#include "runtime/Platform.h"
+#include "runtime/platform/Platform.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 #include "editor/HtmlEditorPage.h"
 #include "editor/HtmlEditorRequestGuard.h"
 #include "editor/HtmlEditorScriptCall.h"
-#include "runtime/Platform.h"
+#include "runtime/platform/Platform.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

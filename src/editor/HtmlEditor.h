@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/WebEngineSide.h"
+#include "runtime/web/WebEngineSide.h"
 
 #include <QVariant>
 #include <QWebEnginePage>

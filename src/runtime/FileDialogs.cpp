@@ -1,7 +1,7 @@
 #include "runtime/FileDialogs.h"
 
-#include "runtime/Platform.h"
 #include "runtime/controls/NonVisual.h"
+#include "runtime/platform/Platform.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #include "runtime/Form.h"
 
 #include "runtime/PictureReading.h"
-#include "runtime/Platform.h"
+#include "runtime/platform/Platform.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // through typed accessors, so a misspelt name or a wrong kind fails loudly.
 
 #include "runtime/FormDef.h"
-#include "runtime/Handlers.h"
+#include "runtime/core/Handlers.h"
 
 #include <QMap>
 #include <QPixmap>

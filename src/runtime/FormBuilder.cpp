@@ -23,7 +23,6 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <limits>
@@ -130,8 +129,6 @@ QWidget* makeVisual(const ControlDef& def, QWidget* parent)
         return new PictureBox(parent);
     case ControlKind::GroupBox:
         return new QGroupBox(def.text, parent);
-    case ControlKind::WebView:
-        return new QWebEngineView(parent);
     default:
         return new QWidget(parent);
     }

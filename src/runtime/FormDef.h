@@ -30,7 +30,7 @@ enum class ControlKind {
     ColorPicker,       // made by the application's factory (it needs the colour dialog)
     GroupBox,
     HtmlEditor,        // made by the editor's factory
-    WebView,
+    WebView,           // made by the web panel's factory
     FileDialog,        // non-visual from here on
     FontDialog,
     Printer,

@@ -1,9 +1,9 @@
 #include "skin/SkinSettings.h"
 
 #include "forms/Forms.h"
-#include "runtime/Platform.h"
-#include "runtime/TextCodec.h"
-#include "runtime/WindowsColor.h"
+#include "runtime/core/TextCodec.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/WindowsColor.h"
 
 #include <QFile>
 

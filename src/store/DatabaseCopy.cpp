@@ -1,6 +1,6 @@
 #include "store/DatabaseCopy.h"
 
-#include "runtime/WholeFile.h"
+#include "runtime/core/WholeFile.h"
 #include "store/DatabaseConnection.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "store/DiaryDatabase.h"
 
-#include "runtime/Messages.h"
-#include "runtime/Platform.h"
-#include "runtime/WholeFile.h"
+#include "runtime/core/WholeFile.h"
+#include "runtime/platform/Messages.h"
+#include "runtime/platform/Platform.h"
 #include "store/Database.h"
 #include "store/DiaryFileCheck.h"
 

@@ -5,8 +5,8 @@
 #include "EntryFixture.h"
 
 #include "app/ProgramMain.h"
-#include "runtime/WholeFile.h"
 #include "runtime/controls/Toolbar.h"
+#include "runtime/core/WholeFile.h"
 #include "store/DiaryDatabase.h"
 #include "store/DiaryFileCheck.h"
 

@@ -6,7 +6,7 @@
 #include "EntryFixture.h"
 
 #include "editor/MoodWeatherPictures.h"
-#include "runtime/WholeFile.h"
+#include "runtime/core/WholeFile.h"
 #include "store/DiaryDatabase.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "app/ProgramMain.h"
 #include "editor/HtmlEditor.h"
-#include "runtime/controls/RichEditBox.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
+#include "runtime/controls/RichEditBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,10 +35,10 @@ DiaryHarness::DiaryHarness() : showCounter_(std::make_unique<ShowCounter>(mainSh
 
 DiaryHarness::~DiaryHarness() = default;
 
-app::DiaryContext& DiaryHarness::startAndLogIn()
+diary::DiaryContext& DiaryHarness::startAndLogIn()
 {
-    context_ = std::make_unique<app::DiaryContext>(platform, folder());
-    app::initGlobals(context_->globals);
+    context_ = std::make_unique<diary::DiaryContext>(platform, folder());
+    diary::initGlobals(context_->globals);
     app::registerAllHandlers(*context_);
     whenLoginShows([](rt::Form& login) { typePasswordAndEnter(login, QStringLiteral("8")); });
     context_->createMainWindow(forms::mainWindow());

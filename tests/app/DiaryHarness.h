@@ -5,7 +5,7 @@
 
 #include "ScriptedPlatform.h"
 
-#include "app/DiaryContext.h"
+#include "diary/DiaryContext.h"
 
 #include <QTemporaryDir>
 
@@ -45,10 +45,10 @@ public:
     // Starts the program as programMain does, logs in with the template's
     // password and returns once the start-up is done, with no message loop
     // running: the test then drives the handlers itself.
-    app::DiaryContext& startAndLogIn();
+    diary::DiaryContext& startAndLogIn();
     rt::Form& main() const;
     // The running program's context, once started.
-    app::DiaryContext& context() const { return *context_; }
+    diary::DiaryContext& context() const { return *context_; }
 
     ScriptedPlatform platform;
 
@@ -59,5 +59,5 @@ private:
     int mainShows_ = 0;
     std::unique_ptr<ShowCounter> showCounter_;
     QTemporaryDir dir_;
-    std::unique_ptr<app::DiaryContext> context_;
+    std::unique_ptr<diary::DiaryContext> context_;
 };

@@ -1,8 +1,8 @@
 #include "DiaryHarness.h"
 #include "ScriptedPlatform.h"
 
-#include "app/DiaryContext.h"
 #include "app/ProgramMain.h"
+#include "diary/DiaryContext.h"
 #include "runtime/Form.h"
 #include "runtime/controls/PictureBox.h"
 #include "runtime/controls/ReportList.h"
@@ -22,7 +22,7 @@ TEST(HandlerBindings, EveryBoundNameIsRegisteredAndAMissingOneStopsTheStart)
 {
     ScriptedPlatform platform;
     QTemporaryDir folder;
-    app::DiaryContext diary(platform, folder.path());
+    diary::DiaryContext diary(platform, folder.path());
     EXPECT_FALSE(app::checkHandlerBindings(diary));
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages[0].text.startsWith("程序内部错误：handlers nobody registered: "));
@@ -42,7 +42,7 @@ TEST(HandlerBindings, EveryBoundNameIsRegisteredAndAMissingOneStopsTheStart)
 TEST(HandlerFailures, AreReportedAndTheProgramKeepsRunning)
 {
     DiaryHarness harness;
-    app::DiaryContext& diary = harness.startAndLogIn();
+    diary::DiaryContext& diary = harness.startAndLogIn();
     rt::Form& main = harness.main();
     const auto reachMissingControl = [&main] { main.control<QLineEdit>("标题框9"); };
     diary.handlers.add("onSaveButtonClicked", reachMissingControl);

@@ -3,10 +3,10 @@
 
 #include "EntryFixture.h"
 
-#include "editor/InsertedContent.h"
-#include "runtime/TextCodec.h"
-#include "runtime/WholeFile.h"
+#include "editor/handlers/InsertedContent.h"
 #include "runtime/controls/NonVisual.h"
+#include "runtime/core/TextCodec.h"
+#include "runtime/core/WholeFile.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,8 +4,8 @@
 #include "HeadlessProcess.h"
 #include "ScriptedPlatform.h"
 
-#include "app/DiaryContext.h"
 #include "app/ProgramMain.h"
+#include "diary/DiaryContext.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
 
@@ -20,8 +20,8 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     ScriptedPlatform platform;
-    app::DiaryContext diary(platform, QString::fromLocal8Bit(argv[1]));
-    app::initGlobals(diary.globals);
+    diary::DiaryContext diary(platform, QString::fromLocal8Bit(argv[1]));
+    diary::initGlobals(diary.globals);
     app::registerAllHandlers(diary);
     rt::Form* login = diary.createWindow(forms::loginWindow());
     login->show();

@@ -1,13 +1,13 @@
 #include "DiaryHarness.h"
 
-#include "accounts/LoginWindow.h"
 #include "accounts/PasswordDigest.h"
+#include "accounts/handlers/LoginWindow.h"
 #include "app/ProgramMain.h"
 #include "editor/HtmlEditor.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
-#include "runtime/WholeFile.h"
 #include "runtime/controls/NonVisual.h"
+#include "runtime/core/WholeFile.h"
 #include "store/Database.h"
 #include "store/DiaryDatabase.h"
 
@@ -362,8 +362,8 @@ TEST(LoginWindow, ADiaryWithoutAUserOrThatCannotBeOpenedIsNamedAtEveryTry)
 TEST(LoginWindow, WritesAMissingDiaryFileItself)
 {
     DiaryHarness diary;
-    app::DiaryContext context(diary.platform, diary.folder());
-    app::initGlobals(context.globals);
+    diary::DiaryContext context(diary.platform, diary.folder());
+    diary::initGlobals(context.globals);
     app::registerAllHandlers(context);
     rt::Form* login = context.createWindow(forms::loginWindow());
     EXPECT_TRUE(QFileInfo::exists(diary.file("rj.fdb")));

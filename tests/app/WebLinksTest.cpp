@@ -4,7 +4,7 @@
 #include "app/WebPanel.h"
 #include "forms/Forms.h"
 #include "runtime/Form.h"
-#include "runtime/WholeFile.h"
+#include "runtime/core/WholeFile.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -77,7 +77,7 @@ protected:
     QString helpPage(const QString& section) { return helpPageOf(diary, section); }
 
     DiaryHarness diary;
-    app::DiaryContext* context = nullptr;
+    diary::DiaryContext* context = nullptr;
 };
 
 // Each command opens one address each time it is chosen; the commands that

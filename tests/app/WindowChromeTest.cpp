@@ -100,7 +100,7 @@ protected:
     QRect place(const QString& control) { return main().control<QWidget>(control).geometry(); }
 
     DiaryHarness diary;
-    app::DiaryContext* context = nullptr;
+    diary::DiaryContext* context = nullptr;
 };
 
 TEST_F(WindowChrome, MaximiseLaysOutForTheScreenAndRestorePutsEveryControlBack)

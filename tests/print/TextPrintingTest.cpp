@@ -1,7 +1,7 @@
 #include "ExternalTools.h"
 #include "QtPrinters.h"
 
-#include "runtime/TextPrinting.h"
+#include "runtime/printing/TextPrinting.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The real platform's dialogs, opened as the handlers open them: over the
 // active window, in Chinese, and leaving no file outside the program folder.
-#include "runtime/FindDialog.h"
-#include "runtime/QtPlatform.h"
+#include "runtime/qt/FindDialog.h"
+#include "runtime/qt/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

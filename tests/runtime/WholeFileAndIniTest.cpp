@@ -1,6 +1,6 @@
-#include "runtime/IniFile.h"
-#include "runtime/TextCodec.h"
-#include "runtime/WholeFile.h"
+#include "runtime/core/IniFile.h"
+#include "runtime/core/TextCodec.h"
+#include "runtime/core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "DiaryHarness.h"
 #include "SkinTestSupport.h"
 
-#include "runtime/WholeFile.h"
 #include "runtime/controls/PictureBox.h"
+#include "runtime/core/WholeFile.h"
 
 #include <QMovie>
 #include <QPushButton>

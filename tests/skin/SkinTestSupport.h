@@ -3,7 +3,7 @@
 // What the skin puts on the main window, read back as a person sees it.
 
 #include "runtime/Form.h"
-#include "runtime/TextCodec.h"
+#include "runtime/core/TextCodec.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,10 +2,10 @@
 #include "SkinTestSupport.h"
 
 #include "forms/Forms.h"
-#include "runtime/IniFile.h"
-#include "runtime/WholeFile.h"
 #include "runtime/controls/ColorPicker.h"
 #include "runtime/controls/NonVisual.h"
+#include "runtime/core/IniFile.h"
+#include "runtime/core/WholeFile.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "SkinTestSupport.h"
 
 #include "forms/Forms.h"
-#include "runtime/WholeFile.h"
 #include "runtime/controls/ColorPicker.h"
+#include "runtime/core/WholeFile.h"
 
 #include <QDir>
 #include <QLineEdit>

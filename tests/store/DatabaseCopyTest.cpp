@@ -7,7 +7,7 @@
 #include "store/DiaryDatabase.h"
 #include "store/DiaryFileCheck.h"
 
-#include "runtime/WholeFile.h"
+#include "runtime/core/WholeFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "runtime/ClipboardContents.h"
 #include "runtime/Form.h"
-#include "runtime/TextPrinting.h"
+#include "runtime/printing/TextPrinting.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 // real (tests run in a temporary folder) and so is the clipboard, which the
 // editor's own cut and paste use.
 
-#include "runtime/LocalFilesPlatform.h"
+#include "runtime/platform/LocalFilesPlatform.h"
 
 #include <QList>
 #include <QPair>

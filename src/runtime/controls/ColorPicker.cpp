@@ -1,6 +1,6 @@
 #include "runtime/controls/ColorPicker.h"
 
-#include "runtime/Platform.h"
+#include "runtime/platform/Platform.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

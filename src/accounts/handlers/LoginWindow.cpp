@@ -1,0 +1,143 @@
+#include "accounts/handlers/LoginWindow.h"
+
+#include "accounts/PasswordDigest.h"
+#include "diary/DiaryContext.h"
+#include "forms/Forms.h"
+#include "runtime/Form.h"
+#include "store/Database.h"
+#include "store/DiaryDatabase.h"
+
+#include <QLineEdit>
+#include <QDir>
+#include <QLabel>
+
+#include <optional>
+
+namespace accounts {
+
+namespace {
+
+QString fieldText(store::Database& db, int recordSet, const QString& column)
+{
+    return db.field(recordSet, column).toString();
+}
+
+QLineEdit& box(const rt::Form& window, const QString& name)
+{
+    return window.control<QLineEdit>(name);
+}
+
+// What keeps every password out, said instead of "wrong password": the
+// diary could not be opened, its users could not be read, or it has none.
+std::optional<QString> loginTrouble(diary::DiaryContext& diary, const rt::Form& login)
+{
+    store::Database& db = diary.database(login);
+    const QString file = QDir::toNativeSeparators(store::diaryDatabasePath(diary.programFolder));
+    if (!db.isOpen())
+        return QStringLiteral("无法打开日记文件：%1\n该文件已损坏、缺少日记的表或列，或正被其他程序使用。请检查该文件，或点击“退 出”。").arg(file);
+    if (diary.globals.loginRecordSet == store::Database::NoRecordSet)
+        return QStringLiteral("无法读取日记文件中的用户：%1\n该文件可能正被其他程序使用。请稍后再启动，或点击“退 出”。").arg(file);
+    if (db.atEnd(diary.globals.loginRecordSet))
+        return QStringLiteral("日记文件中没有任何用户，无法登录：%1\n请检查该文件，或点击“退 出”。").arg(file);
+    return std::nullopt;
+}
+
+void showLoginTrouble(diary::DiaryContext& diary, const QString& text)
+{
+    diary.platform.messageBox({text, QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
+}
+
+void onLoginWindowCreated(diary::DiaryContext& diary)
+{
+    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    store::ensureDatabaseFile(diary.platform, diary.programFolder);
+    store::Database& db = diary.database(login);
+    if (store::openDiaryDatabase(db, diary.programFolder)) {
+        diary.globals.loginRecordSet = db.query(QStringLiteral("select * from 用户 "));
+        const int users = diary.globals.loginRecordSet;
+        box(login, "用户名框").setText(fieldText(db, users, "用户名"));
+        box(login, "真实密码框").setText(fieldText(db, users, "密码"));
+        if (rt::Form* main = diary.mainWindow()) {
+            box(*main, "编辑框4").setText(fieldText(db, users, "密码"));
+            main->control<QLabel>("透明标签8").setText(box(login, "用户名框").text() + "日记本");
+        }
+    }
+    if (const std::optional<QString> trouble = loginTrouble(diary, login))
+        showLoginTrouble(diary, *trouble);
+}
+
+void onLoginPasswordChanged(diary::DiaryContext& diary)
+{
+    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    box(login, "编辑框1").setText(digestPassword(box(login, "密码框").text()));
+    diary.globals.typedPasswordDigest = box(login, "编辑框1").text();
+}
+
+void attemptLogin(diary::DiaryContext& diary)
+{
+    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    if (const std::optional<QString> trouble = loginTrouble(diary, login)) {
+        showLoginTrouble(diary, *trouble);
+        box(login, "密码框").setText(QString());
+        return;
+    }
+    const bool ok = !box(login, "用户名框").text().isEmpty() && !box(login, "密码框").text().isEmpty() &&
+                    box(login, "编辑框1").text() == box(login, "真实密码框").text();
+    if (ok) {
+        login.destroyWindow();
+        return;
+    }
+    diary.platform.messageBox({QStringLiteral("密码错误，请重新输入"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
+    box(login, "密码框").setText(QString());
+}
+
+void onLoginExitButtonClicked(diary::DiaryContext& diary)
+{
+    diary.window(QStringLiteral("LoginWindow"))->destroyWindow();
+    if (rt::Form* main = diary.mainWindow())
+        main->destroyWindow();
+}
+
+void onLoginWindowDestroying(diary::DiaryContext& diary)
+{
+    const rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    rt::Form* main = diary.mainWindow();
+    if (main && box(login, "编辑框1").text() == box(login, "真实密码框").text())
+        main->show();
+}
+
+// The login gate: the main window shows only to the one who typed the password.
+void onMainWindowShown(diary::DiaryContext& diary)
+{
+    rt::Form* main = diary.mainWindow();
+    if (box(*main, "编辑框4").text() != diary.globals.typedPasswordDigest.value_or(QString()))
+        main->destroyWindow();
+}
+
+}  // namespace
+
+void registerLoginHandlers(diary::DiaryContext& diary)
+{
+    rt::Handlers& h = diary.handlers;
+    h.add("onLoginWindowCreated", [&diary] { onLoginWindowCreated(diary); });
+    h.add("onLoginPasswordChanged", [&diary] { onLoginPasswordChanged(diary); });
+    h.add("onLoginPasswordKeyDown", [&diary](const rt::EventArgs& args) {
+        if (args.key == 13)
+            attemptLogin(diary);
+    });
+    h.add("attemptLogin", [&diary] { attemptLogin(diary); });
+    h.add("onLoginExitButtonClicked", [&diary] { onLoginExitButtonClicked(diary); });
+    h.addCloseQuery("onLoginWindowCloseQuery", [] { return false; });
+    h.add("onLoginWindowDestroying", [&diary] { onLoginWindowDestroying(diary); });
+    h.add("onMainWindowShown", [&diary] { onMainWindowShown(diary); });
+}
+
+void runLoginWindow(diary::DiaryContext& diary, const std::function<void(rt::Form& login)>& beforeShowing)
+{
+    rt::Form* login = diary.createWindow(forms::loginWindow());
+    if (beforeShowing)
+        beforeShowing(*login);
+    diary.runModalWindow(login);
+}
+
+}  // namespace accounts

@@ -1,0 +1,165 @@
+#include "accounts/handlers/UserInfoWindow.h"
+
+#include "accounts/PasswordDigest.h"
+#include "diary/DiaryContext.h"
+#include "forms/Forms.h"
+#include "runtime/Form.h"
+#include "runtime/controls/ReportList.h"
+#include "runtime/platform/Messages.h"
+#include "store/Database.h"
+#include "store/DiaryDatabase.h"
+
+#include <QLineEdit>
+
+namespace accounts {
+
+namespace {
+
+// The column 用户名 holds up to this many characters.
+constexpr int MaxUserNameLength = 255;
+
+rt::Form& userInfoWindow(const diary::DiaryContext& diary)
+{
+    return *diary.window(QStringLiteral("UserInfoWindow"));
+}
+
+QLineEdit& box(const rt::Form& window, const QString& name)
+{
+    return window.control<QLineEdit>(name);
+}
+
+rt::ReportList& userList(const rt::Form& window)
+{
+    return window.control<rt::ReportList>(QStringLiteral("超级列表框2"));
+}
+
+bool isStorableUserName(const QString& name)
+{
+    const QList<uint> characters = name.toUcs4();
+    if (characters.size() > MaxUserNameLength)
+        return false;
+    for (uint c : characters) {
+        if (QChar::category(char32_t(c)) == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+void fillUserList(diary::DiaryContext& diary)
+{
+    rt::Form& window = userInfoWindow(diary);
+    store::Database& db = diary.database(window);
+    rt::ReportList& list = userList(window);
+    const int users = diary.globals.userRecordSet;
+    list.clearRows();
+    db.firstRow(users);
+    for (int n = 0; !db.atEnd(users); ++n, db.nextRow(users)) {
+        const int row = list.appendRow(QString::number(n + 1), db.field(users, "编号").toLongLong());
+        list.setCell(row, 1, db.field(users, "用户名").toString());
+        list.setCell(row, 2, db.field(users, "密码").toString());
+    }
+    db.close(users);
+}
+
+void reloadUserList(diary::DiaryContext& diary)
+{
+    diary.globals.userRecordSet = diary.database(userInfoWindow(diary)).query(QStringLiteral("select * from 用户"));
+    fillUserList(diary);
+}
+
+void loadSelectedUser(diary::DiaryContext& diary)
+{
+    rt::Form& window = userInfoWindow(diary);
+    const rt::ReportList& list = userList(window);
+    const int selected = list.currentRow();
+    if (selected < 0)
+        return;
+    store::Database& db = diary.database(window);
+    const int user = db.query(QStringLiteral("select * from 用户 where 编号=?"), {list.itemValue(selected)});
+    diary.globals.userRecordSet = user;
+    db.firstRow(user);
+    if (!db.atEnd(user)) {
+        box(window, "新用户名框").setText(db.field(user, "用户名").toString());
+        box(window, "新密码框").setText(db.field(user, "密码").toString());
+        box(window, "编辑框3").setText(db.field(user, "密码").toString());
+    }
+    db.close(user);
+}
+
+void onUserInfoWindowCreated(diary::DiaryContext& diary)
+{
+    rt::Form& window = userInfoWindow(diary);
+    store::openDiaryDatabase(diary.database(window), diary.programFolder);
+    reloadUserList(diary);
+    loadSelectedUser(diary);
+    userList(window).selectRow(0);
+    // loadSelectedUser put the stored digest there.
+    box(window, "新密码框").clear();
+}
+
+bool storeUser(diary::DiaryContext& diary, const rt::Form& window)
+{
+    const rt::ReportList& list = userList(window);
+    const int selected = list.currentRow();
+    if (selected < 0)
+        return false;
+    store::Database& db = diary.database(window);
+    return db.execute(QStringLiteral("update 用户 set 用户名=?,密码=? where 编号=?"),
+                      {box(window, "新用户名框").text(), box(window, "编辑框1").text(), list.itemValue(selected)}) &&
+           db.changes() == 1;
+}
+
+void onUserInfoOkButtonClicked(diary::DiaryContext& diary)
+{
+    rt::Form& window = userInfoWindow(diary);
+    const QString name = box(window, "新用户名框").text();
+    const QString password = box(window, "新密码框").text();
+    const QString confirmation = box(window, "确认密码框").text();
+    if (name.isEmpty() || password.isEmpty() || confirmation.isEmpty()) {
+        rt::showInfo(diary.platform, QStringLiteral("请输入完整信息！"));
+        return;
+    }
+    if (password != confirmation || box(window, "编辑框4").text() != box(window, "编辑框3").text()) {
+        diary.platform.messageBox({QStringLiteral("新密码不一致或原密码错误"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
+        return;
+    }
+    if (!isStorableUserName(name)) {
+        rt::showInfo(diary.platform, QStringLiteral("用户名最多255个字符，且不能含有换行、制表符等控制字符。"));
+        return;
+    }
+    if (!storeUser(diary, window)) {
+        rt::showInfo(diary.platform, QStringLiteral("修改失败"));
+        return;
+    }
+    rt::showInfo(diary.platform, QStringLiteral("修改成功"));
+    window.destroyWindow();
+}
+
+}  // namespace
+
+void registerUserInfoHandlers(diary::DiaryContext& diary)
+{
+    rt::Handlers& h = diary.handlers;
+    h.add("onUserSettingsLabelPressed", [&diary] { runUserInfoWindow(diary); });
+    h.add("onUserSettingsCommand", [&diary] { runUserInfoWindow(diary); });
+    h.add("onUserInfoWindowCreated", [&diary] { onUserInfoWindowCreated(diary); });
+    h.add("reloadUserList", [&diary] { reloadUserList(diary); });
+    h.add("loadSelectedUser", [&diary] { loadSelectedUser(diary); });
+    h.add("onOldPasswordChanged", [&diary] {
+        const rt::Form& window = userInfoWindow(diary);
+        box(window, "编辑框4").setText(digestPassword(box(window, "编辑框2").text()));
+    });
+    h.add("onConfirmPasswordChanged", [&diary] {
+        const rt::Form& window = userInfoWindow(diary);
+        box(window, "编辑框1").setText(digestPassword(box(window, "确认密码框").text()));
+    });
+    h.add("onUserInfoOkButtonClicked", [&diary] { onUserInfoOkButtonClicked(diary); });
+    h.add("onUserInfoCancelButtonClicked", [&diary] { userInfoWindow(diary).destroyWindow(); });
+}
+
+void runUserInfoWindow(diary::DiaryContext& diary)
+{
+    diary.runModalWindow(diary.createWindow(forms::userInfoWindow()));
+}
+
+}  // namespace accounts

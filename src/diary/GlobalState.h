@@ -1,0 +1,37 @@
+#pragma once
+
+// The nine words of program-wide state that the handlers of all windows
+// share. Ownership lives in standard containers, so releasing cannot leak.
+
+#include "layout/LayoutRecord.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+namespace diary {
+
+struct GlobalState {
+    std::optional<QString> typedPasswordDigest;
+    int entryRecordSet = 0;
+    bool webPanelHooked = false;
+    QPointer<QWidget> webPanelInnerWindow;    // the web panel's widget that takes the mouse
+    QPointer<QObject> webPanelOldWindowProc;  // the event filter put in front of its own handling
+    std::optional<QStringList> printerNames;
+    int userRecordSet = 0;
+    std::optional<layout::LayoutRegistry> layoutRegistry;
+    int loginRecordSet = 0;
+};
+
+// Gives the two lists their empty start.
+void initGlobals(GlobalState& state);
+// Takes the web panel's right-button filter away again, when it was put in
+// place; the main window's end calls it.
+void restoreWebPanelWindowProc(GlobalState& state);
+// The clean-up at the program's end: frees the digest and both lists.
+void releaseGlobals(GlobalState& state);
+
+}  // namespace diary

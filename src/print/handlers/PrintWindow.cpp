@@ -1,0 +1,77 @@
+#include "print/handlers/PrintWindow.h"
+
+#include "diary/DiaryContext.h"
+#include "editor/HtmlEditor.h"
+#include "forms/Forms.h"
+#include "runtime/Form.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace print {
+
+namespace {
+
+rt::Form& printWindow(const diary::DiaryContext& diary)
+{
+    return *diary.window(QStringLiteral("PrintWindow"));
+}
+
+QListWidget& printerList(const diary::DiaryContext& diary)
+{
+    return printWindow(diary).control<QListWidget>(QStringLiteral("列表框1"));
+}
+
+// The row the user selected, or -1. The current row alone is no choice: the
+// list makes its first row current as soon as it takes the focus.
+int selectedRow(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
+}
+
+void onPrintButtonClicked(diary::DiaryContext& diary)
+{
+    diary.runModalWindow(diary.createWindow(forms::printWindow()));
+}
+
+void onPrintWindowCreated(diary::DiaryContext& diary)
+{
+    diary.globals.printerNames = diary.platform.printerNames();
+    QListWidget& list = printerList(diary);
+    for (const QString& name : *diary.globals.printerNames)
+        list.addItem(name);
+    printWindow(diary).control<QLabel>(QStringLiteral("标签3")).setText(diary.platform.defaultPrinterName());
+}
+
+// The job goes to the chosen printer itself: the system's default printer,
+// shared by every program, is never changed for it.
+void onStartPrintButtonClicked(diary::DiaryContext& diary)
+{
+    const int row = selectedRow(printerList(diary));
+    const QStringList& names = *diary.globals.printerNames;
+    if (row < 0 || row >= names.size()) {
+        diary.platform.messageBox({QStringLiteral("请选择输出的打印机！"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
+        return;
+    }
+    const std::optional<QString> html = diary.mainWindow()
+                                            ->control<editor::HtmlEditor>(QStringLiteral("网页编辑框1"))
+                                            .documentHtmlFor(QStringLiteral("日记没有打印。"));
+    if (!html)
+        return;
+    if (!diary.platform.printText(names[row], *html))
+        diary.platform.messageBox({QStringLiteral("日记没有送到打印机“%1”，请检查打印机后再试。").arg(names[row]),
+                                   QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
+}
+
+}  // namespace
+
+void registerPrintHandlers(diary::DiaryContext& diary)
+{
+    rt::Handlers& h = diary.handlers;
+    h.add("onPrintButtonClicked", [&diary] { onPrintButtonClicked(diary); });
+    h.add("onPrintWindowCreated", [&diary] { onPrintWindowCreated(diary); });
+    h.add("onStartPrintButtonClicked", [&diary] { onStartPrintButtonClicked(diary); });
+}
+
+}  // namespace print
