@@ -2,6 +2,8 @@
 
 // The nine words of program-wide state that the handlers of all windows
 // share. Ownership lives in standard containers, so releasing cannot leak.
+// A record-set word names a set only while its owner holds it open (see
+// store::ScopedRecordSet), and is 0 otherwise.
 
 #include "layout/LayoutRecord.h"
 

@@ -80,7 +80,7 @@ bool isMarkup(const QVariant& markup)
 }  // namespace
 
 HtmlEditor::HtmlEditor(rt::Platform& platform, rt::SharedWebProfile& profile, QWidget* parent)
-    : QWebEngineView(parent), m_platform(platform), m_profile(profile)
+    : QWebEngineView(parent), platform_(platform), profile_(profile)
 {
     // The handlers pop up their own menu on the right button.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -89,37 +89,37 @@ HtmlEditor::HtmlEditor(rt::Platform& platform, rt::SharedWebProfile& profile, QW
 HtmlEditor::~HtmlEditor()
 {
     // A page must go before the view that shows it.
-    delete m_page;
+    delete page_;
 }
 
 void HtmlEditor::startEngine()
 {
-    if (m_page)
+    if (page_)
         return;
-    m_page = new HtmlEditorPage(m_profile.profile(), this);
+    page_ = new HtmlEditorPage(profile_.profile(), this);
     // Entries can come from imported files: the editor fetches nothing from the network.
-    m_page->setUrlRequestInterceptor(new HtmlEditorRequestGuard(m_page));
-    setPage(m_page);
-    connect(m_page, &HtmlEditorPage::documentChanged, this, &HtmlEditor::noteDocumentChanged);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &HtmlEditor::onPageLoaded);
+    page_->setUrlRequestInterceptor(new HtmlEditorRequestGuard(page_));
+    setPage(page_);
+    connect(page_, &HtmlEditorPage::documentChanged, this, &HtmlEditor::noteDocumentChanged);
+    connect(page_, &QWebEnginePage::loadFinished, this, &HtmlEditor::onPageLoaded);
     // Noticed while WebEngine delivers it: the new page and the message wait a moment.
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
             [this] { QTimer::singleShot(0, this, &HtmlEditor::recoverFromEndedRenderProcess); });
-    m_page->loadBlankDocument();
+    page_->loadBlankDocument();
 }
 
 void HtmlEditor::onPageLoaded()
 {
     // The surface widget behind the view is made, and replaced, by loads.
     watchSurfaceInput();
-    if (m_restoreLastKnown) {
-        m_restoreLastKnown = false;
+    if (restoreLastKnown_) {
+        restoreLastKnown_ = false;
         // Inside WebEngine's delivery: sent without waiting; every later call queues behind it.
         noteDocumentChanged();
-        m_page->runJavaScript(setDocumentScript(m_lastKnown, m_browseMode), QWebEngineScript::ApplicationWorld);
+        page_->runJavaScript(setDocumentScript(lastKnown_, browseMode_), QWebEngineScript::ApplicationWorld);
     }
-    if (!m_loaded) {
-        m_loaded = true;
+    if (!loaded_) {
+        loaded_ = true;
         emit ready();
     }
 }
@@ -129,14 +129,14 @@ void HtmlEditor::onPageLoaded()
 // user learns of it once.
 void HtmlEditor::recoverFromEndedRenderProcess()
 {
-    if (!m_page || !m_page->renderProcessGone())
+    if (!page_ || !page_->renderProcessGone())
         return;
-    m_loaded = false;
-    m_readUnderWay = false;
-    m_restoreLastKnown = true;
+    loaded_ = false;
+    readUnderWay_ = false;
+    restoreLastKnown_ = true;
     noteDocumentChanged();
-    m_page->loadBlankDocument();
-    m_platform.messageBox({PageReloaded, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
+    page_->loadBlankDocument();
+    platform_.messageBox({PageReloaded, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
 }
 
 void HtmlEditor::watchSurfaceInput()
@@ -184,20 +184,20 @@ std::optional<QVariant> HtmlEditor::evaluateReading(const QString& script)
 {
     if (!waitUntilLoaded())
         return std::nullopt;
-    return runScriptAndWait(*m_page, script);
+    return runScriptAndWait(*page_, script);
 }
 
 bool HtmlEditor::waitUntilLoaded()
 {
-    if (!m_loaded) {
+    if (!loaded_) {
         startEngine();
         QEventLoop loop;
         connect(this, &HtmlEditor::ready, &loop, &QEventLoop::quit);
-        connect(m_page, &QWebEnginePage::renderProcessTerminated, &loop, &QEventLoop::quit);
+        connect(page_, &QWebEnginePage::renderProcessTerminated, &loop, &QEventLoop::quit);
         QTimer::singleShot(LoadTimeoutMs, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return m_loaded;
+    return loaded_;
 }
 
 QString HtmlEditor::documentFromMarkup(const QVariant& markup) const
@@ -208,17 +208,17 @@ QString HtmlEditor::documentFromMarkup(const QVariant& markup) const
 
 bool HtmlEditor::keepRead(quint64 changesWhenSent, const QString& html)
 {
-    if (m_changes != changesWhenSent)
+    if (changes_ != changesWhenSent)
         return false;
-    m_changesRead = changesWhenSent;
-    m_lastRead = html;
-    m_lastKnown = html;
+    changesRead_ = changesWhenSent;
+    lastRead_ = html;
+    lastKnown_ = html;
     return true;
 }
 
 std::optional<QString> HtmlEditor::documentHtml()
 {
-    const quint64 changes = m_changes;
+    const quint64 changes = changes_;
     const std::optional<QVariant> markup = evaluateReading(DocumentMarkupScript);
     if (!markup || !isMarkup(*markup))
         return std::nullopt;
@@ -231,28 +231,28 @@ std::optional<QString> HtmlEditor::documentHtmlFor(const QString& notDone)
 {
     std::optional<QString> html = documentHtml();
     if (!html)
-        m_platform.messageBox({NotAnswering + notDone, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
+        platform_.messageBox({NotAnswering + notDone, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
     return html;
 }
 
 std::optional<QString> HtmlEditor::unchangedDocumentHtml() const
 {
-    if (m_changes != m_changesRead)
+    if (changes_ != changesRead_)
         return std::nullopt;
-    return m_lastRead;
+    return lastRead_;
 }
 
 void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(const QString&)> done)
 {
-    if (m_readUnderWay)
+    if (readUnderWay_)
         return;
-    m_readUnderWay = true;
-    if (!m_loaded) {
+    readUnderWay_ = true;
+    if (!loaded_) {
         // The read goes once the page is there.
         connect(
             this, &HtmlEditor::ready, this,
             [this, receiver = QPointer<QObject>(context), done = std::move(done)]() mutable {
-                m_readUnderWay = false;
+                readUnderWay_ = false;
                 if (receiver)
                     readDocumentHtmlLater(receiver, std::move(done));
             },
@@ -260,14 +260,14 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
         startEngine();
         return;
     }
-    const quint64 changes = m_changes;
+    const quint64 changes = changes_;
     const QPointer<HtmlEditor> self(this);
     const QPointer<QObject> receiver(context);
-    m_page->runJavaScript(DocumentMarkupScript, QWebEngineScript::ApplicationWorld,
+    page_->runJavaScript(DocumentMarkupScript, QWebEngineScript::ApplicationWorld,
                           [self, receiver, changes, done = std::move(done)](const QVariant& markup) {
                               if (!self)
                                   return;
-                              self->m_readUnderWay = false;
+                              self->readUnderWay_ = false;
                               if (!isMarkup(markup))
                                   return;
                               const QString html = self->documentFromMarkup(markup);
@@ -278,18 +278,18 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
 
 void HtmlEditor::setDocumentHtml(const QString& html)
 {
-    m_lastKnown = html;
-    evaluate(setDocumentScript(html, m_browseMode));
+    lastKnown_ = html;
+    evaluate(setDocumentScript(html, browseMode_));
 }
 
 bool HtmlEditor::browseMode() const
 {
-    return m_browseMode;
+    return browseMode_;
 }
 
 void HtmlEditor::setBrowseMode(bool browseMode)
 {
-    m_browseMode = browseMode;
+    browseMode_ = browseMode;
     evaluate(QStringLiteral("editorSurface.setBrowseMode(%1)").arg(boolLiteral(browseMode)));
 }
 
@@ -367,7 +367,7 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
             clipboardLoop.quit();
         });
     noteDocumentChanged();
-    m_page->triggerAction(action);
+    page_->triggerAction(action);
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -387,7 +387,7 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
 
 void HtmlEditor::findText()
 {
-    m_platform.findDialog([this](const rt::FindQuery& query) -> std::optional<QRect> {
+    platform_.findDialog([this](const rt::FindQuery& query) -> std::optional<QRect> {
         const QVariantMap box = evaluate(QStringLiteral("editorSurface.find(%1, %2, %3)")
                                              .arg(jsStringLiteral(query.text), boolLiteral(query.matchCase),
                                                   boolLiteral(query.backwards)))
@@ -408,7 +408,7 @@ void HtmlEditor::insertHyperlink()
     QString current = evaluate(QStringLiteral("editorSurface.currentLink()")).value_or(QVariant()).toString();
     if (current.isEmpty())
         current = NewLinkAddress;
-    const std::optional<QString> url = m_platform.hyperlinkDialog(current);
+    const std::optional<QString> url = platform_.hyperlinkDialog(current);
     if (!url || url->isEmpty())
         return;
     evaluate(QStringLiteral("editorSurface.createLink(%1)").arg(jsStringLiteral(*url)));
@@ -420,7 +420,7 @@ void HtmlEditor::insertImage()
         return;
     rt::FileDialogRequest request;
     request.filter = PictureFilter;
-    const std::optional<QString> path = m_platform.openFileDialog(request);
+    const std::optional<QString> path = platform_.openFileDialog(request);
     if (!path || path->isEmpty())
         return;
     browserCommand(QStringLiteral("insertImage"), QUrl::fromLocalFile(*path).toString());

@@ -36,9 +36,9 @@ public:
     ~HtmlEditor() override;
 
     void startEngine() override;
-    bool engineStarted() const override { return m_page != nullptr; }
+    bool engineStarted() const override { return page_ != nullptr; }
     // The blank document has loaded: calls are answered without waiting for the engine.
-    bool isReady() const { return m_loaded; }
+    bool isReady() const { return loaded_; }
 
     // Runs a DHTMLEDITCMDID command (see DhtmlEditCommand) on the selection
     // or caret. The option is accepted and ignored; unknown ids do nothing.
@@ -83,7 +83,7 @@ private:
     bool waitUntilLoaded();
     void onPageLoaded();
     void recoverFromEndedRenderProcess();
-    void noteDocumentChanged() { ++m_changes; }
+    void noteDocumentChanged() { ++changes_; }
     QString documentFromMarkup(const QVariant& markup) const;
     // Keeps a read unless the document changed after it was asked for; says whether it did.
     bool keepRead(quint64 changesWhenSent, const QString& html);
@@ -97,22 +97,22 @@ private:
     void insertImage();
     bool selectionIsEditable();
 
-    rt::Platform& m_platform;
-    rt::SharedWebProfile& m_profile;
-    HtmlEditorPage* m_page = nullptr;
-    bool m_loaded = false;
-    bool m_browseMode = false;
+    rt::Platform& platform_;
+    rt::SharedWebProfile& profile_;
+    HtmlEditorPage* page_ = nullptr;
+    bool loaded_ = false;
+    bool browseMode_ = false;
 
     // Changes counted so far, and how many the last kept read had seen; the
     // count starts ahead, as nothing has been read yet.
-    quint64 m_changes = 1;
-    quint64 m_changesRead = 0;
-    QString m_lastRead;
-    bool m_readUnderWay = false;
+    quint64 changes_ = 1;
+    quint64 changesRead_ = 0;
+    QString lastRead_;
+    bool readUnderWay_ = false;
     // The document as last read or written: what a new page starts with
     // when the render process has ended.
-    QString m_lastKnown;
-    bool m_restoreLastKnown = false;
+    QString lastKnown_;
+    bool restoreLastKnown_ = false;
 };
 
 }  // namespace editor

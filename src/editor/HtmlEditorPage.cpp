@@ -56,8 +56,8 @@ HtmlEditorPage::HtmlEditorPage(QWebEngineProfile* profile, QObject* parent)
     injectSurfaceScript();
     openChannel();
     connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        m_renderProcessGone = true;
-        m_working = false;
+        renderProcessGone_ = true;
+        working_ = false;
     });
 }
 
@@ -66,7 +66,7 @@ void HtmlEditorPage::openChannel()
     auto* channel = new QWebChannel(this);
     auto* reports = new SurfaceReports(channel);
     connect(reports, &SurfaceReports::changed, this, &HtmlEditorPage::documentChanged);
-    connect(reports, &SurfaceReports::working, this, [this](bool working) { m_working = working; });
+    connect(reports, &SurfaceReports::working, this, [this](bool working) { working_ = working; });
     channel->registerObject(QStringLiteral("reports"), reports);
     setWebChannel(channel, QWebEngineScript::ApplicationWorld);
 }
@@ -117,17 +117,17 @@ void HtmlEditorPage::injectSurfaceScript()
 
 void HtmlEditorPage::loadBlankDocument()
 {
-    m_blankDocumentRequested = true;
-    m_renderProcessGone = false;
-    m_working = false;
+    blankDocumentRequested_ = true;
+    renderProcessGone_ = false;
+    working_ = false;
     const QUrl base = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     setHtml(QString::fromLatin1(BlankDocument), base);
 }
 
 bool HtmlEditorPage::acceptNavigationRequest(const QUrl&, NavigationType, bool)
 {
-    const bool accept = m_blankDocumentRequested;
-    m_blankDocumentRequested = false;
+    const bool accept = blankDocumentRequested_;
+    blankDocumentRequested_ = false;
     return accept;
 }
 

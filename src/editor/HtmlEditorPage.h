@@ -20,12 +20,12 @@ public:
     HtmlEditorPage(QWebEngineProfile* profile, QObject* parent);
 
     // An editing action is under way in the page.
-    bool working() const { return m_working; }
+    bool working() const { return working_; }
     // The render process has ended and no new document has been asked for since.
-    bool renderProcessGone() const { return m_renderProcessGone; }
+    bool renderProcessGone() const { return renderProcessGone_; }
     // A call went unanswered; cleared by the next answer.
-    bool stalled() const { return m_stalled; }
-    void setStalled(bool stalled) { m_stalled = stalled; }
+    bool stalled() const { return stalled_; }
+    void setStalled(bool stalled) { stalled_ = stalled; }
 
 signals:
     void documentChanged();
@@ -45,10 +45,10 @@ private:
     void injectSurfaceScript();
     void openChannel();
 
-    bool m_blankDocumentRequested = false;
-    bool m_working = false;
-    bool m_renderProcessGone = false;
-    bool m_stalled = false;
+    bool blankDocumentRequested_ = false;
+    bool working_ = false;
+    bool renderProcessGone_ = false;
+    bool stalled_ = false;
 };
 
 // What the editor's script may call in the program: reports, nothing else.

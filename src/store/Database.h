@@ -54,6 +54,8 @@ public:
     // reals; a null QVariant for NULL, an unknown column or no current row.
     QVariant field(int handle, const QString& column);
     void close(int handle);
+    // The sets queried and not yet closed.
+    int openRecordSets() const { return int(recordSets_.size()); }
 
     // Runs one statement with `values` bound to its `?` in order.
     bool execute(const QString& sql, const QVariantList& values = {});

@@ -147,13 +147,9 @@ TEST(WholeFile, AbandonedTemporariesGoButALockedOneStays)
     EXPECT_EQ(rt::readWholeFile(dir.filePath("rj.bak")).value(), QByteArray("being written"));
 }
 
-TEST(WholeFile, CopyOfAMissingFileFailsAndKeepsTheTarget)
+TEST(WholeFile, ReadingAMissingFileGivesNothing)
 {
     QTemporaryDir dir;
-    const QString target = dir.filePath("rj.fdb");
-    ASSERT_TRUE(rt::writeFileWhole(target, "diary"));
-    EXPECT_FALSE(rt::copyFileWhole(dir.filePath("rj.bak"), target));
-    EXPECT_EQ(rt::readWholeFile(target).value(), QByteArray("diary"));
     EXPECT_FALSE(rt::readWholeFile(dir.filePath("missing")).has_value());
 }
 

@@ -101,11 +101,6 @@ QAction* ScriptedPlatform::popupMenu(QMenu* menu)
     return chosen;
 }
 
-QString ScriptedPlatform::clipboardText()
-{
-    return QApplication::clipboard()->text();
-}
-
 void ScriptedPlatform::setClipboardText(const QString& text)
 {
     QApplication::clipboard()->setText(text);

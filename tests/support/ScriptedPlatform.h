@@ -57,7 +57,6 @@ public:
     void findDialog(const rt::FindFunction& find) override;
     QAction* popupMenu(QMenu* menu) override;
 
-    QString clipboardText() override;
     void setClipboardText(const QString& text) override;
     std::unique_ptr<QMimeData> clipboardContents() override;
     void setClipboardContents(std::unique_ptr<QMimeData> contents) override;

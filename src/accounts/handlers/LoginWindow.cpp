@@ -6,11 +6,13 @@
 #include "runtime/Form.h"
 #include "store/Database.h"
 #include "store/DiaryDatabase.h"
+#include "store/ScopedRecordSet.h"
 
 #include <QLineEdit>
 #include <QDir>
 #include <QLabel>
 
+#include <memory>
 #include <optional>
 
 namespace accounts {
@@ -42,6 +44,16 @@ std::optional<QString> loginTrouble(diary::DiaryContext& diary, const rt::Form& 
     return std::nullopt;
 }
 
+// Every attempt checks the users again, so the set stays open while the
+// window lives and closes when it is destroyed.
+int keepUntilDestroyed(rt::Form& window, store::ScopedRecordSet set)
+{
+    const int handle = set.handle();
+    auto kept = std::make_shared<std::optional<store::ScopedRecordSet>>(std::move(set));
+    QObject::connect(&window, &rt::Form::windowDestroyed, &window, [kept] { kept->reset(); });
+    return handle;
+}
+
 void showLoginTrouble(diary::DiaryContext& diary, const QString& text)
 {
     diary.platform.messageBox({text, QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
@@ -53,8 +65,8 @@ void onLoginWindowCreated(diary::DiaryContext& diary)
     store::ensureDatabaseFile(diary.platform, diary.programFolder);
     store::Database& db = diary.database(login);
     if (store::openDiaryDatabase(db, diary.programFolder)) {
-        diary.globals.loginRecordSet = db.query(QStringLiteral("select * from 用户 "));
-        const int users = diary.globals.loginRecordSet;
+        const int users = keepUntilDestroyed(
+            login, store::ScopedRecordSet(db, diary.globals.loginRecordSet, QStringLiteral("select * from 用户 ")));
         box(login, "用户名框").setText(fieldText(db, users, "用户名"));
         box(login, "真实密码框").setText(fieldText(db, users, "密码"));
         if (rt::Form* main = diary.mainWindow()) {

@@ -8,6 +8,7 @@
 #include "runtime/platform/Messages.h"
 #include "store/Database.h"
 #include "store/DiaryDatabase.h"
+#include "store/ScopedRecordSet.h"
 
 #include <QLineEdit>
 
@@ -58,12 +59,12 @@ void fillUserList(diary::DiaryContext& diary)
         list.setCell(row, 1, db.field(users, "用户名").toString());
         list.setCell(row, 2, db.field(users, "密码").toString());
     }
-    db.close(users);
 }
 
 void reloadUserList(diary::DiaryContext& diary)
 {
-    diary.globals.userRecordSet = diary.database(userInfoWindow(diary)).query(QStringLiteral("select * from 用户"));
+    const store::ScopedRecordSet users(diary.database(userInfoWindow(diary)), diary.globals.userRecordSet,
+                                       QStringLiteral("select * from 用户"));
     fillUserList(diary);
 }
 
@@ -75,15 +76,15 @@ void loadSelectedUser(diary::DiaryContext& diary)
     if (selected < 0)
         return;
     store::Database& db = diary.database(window);
-    const int user = db.query(QStringLiteral("select * from 用户 where 编号=?"), {list.itemValue(selected)});
-    diary.globals.userRecordSet = user;
+    const store::ScopedRecordSet set(db, diary.globals.userRecordSet, QStringLiteral("select * from 用户 where 编号=?"),
+                                     {list.itemValue(selected)});
+    const int user = set.handle();
     db.firstRow(user);
     if (!db.atEnd(user)) {
         box(window, "新用户名框").setText(db.field(user, "用户名").toString());
         box(window, "新密码框").setText(db.field(user, "密码").toString());
         box(window, "编辑框3").setText(db.field(user, "密码").toString());
     }
-    db.close(user);
 }
 
 void onUserInfoWindowCreated(diary::DiaryContext& diary)

@@ -74,12 +74,6 @@ bool writeFileWhole(const QString& path, const QByteArray& bytes)
     return file.write(bytes) && file.commit();
 }
 
-bool copyFileWhole(const QString& from, const QString& to)
-{
-    const std::optional<QByteArray> bytes = readWholeFile(from);
-    return bytes && writeFileWhole(to, *bytes);
-}
-
 std::optional<QByteArray> readWholeFile(const QString& path)
 {
     QFile file(path);

@@ -12,7 +12,6 @@
 namespace rt {
 
 bool writeFileWhole(const QString& path, const QByteArray& bytes);
-bool copyFileWhole(const QString& from, const QString& to);
 std::optional<QByteArray> readWholeFile(const QString& path);
 // A regular file of at most maxBytes; a device, a directory or a larger file
 // gives none.

@@ -12,11 +12,6 @@ bool LocalFilesPlatform::fileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-std::optional<QByteArray> LocalFilesPlatform::readFile(const QString& path)
-{
-    return readWholeFile(path);
-}
-
 std::optional<QByteArray> LocalFilesPlatform::readFileUpTo(const QString& path, qint64 maxBytes)
 {
     return readWholeFile(path, maxBytes);
@@ -25,11 +20,6 @@ std::optional<QByteArray> LocalFilesPlatform::readFileUpTo(const QString& path, 
 bool LocalFilesPlatform::writeFileWhole(const QString& path, const QByteArray& bytes)
 {
     return rt::writeFileWhole(path, bytes);
-}
-
-bool LocalFilesPlatform::copyFileWhole(const QString& from, const QString& to)
-{
-    return rt::copyFileWhole(from, to);
 }
 
 QString LocalFilesPlatform::iniRead(const QString& path, const QString& section, const QString& key,

@@ -9,10 +9,8 @@ namespace rt {
 class LocalFilesPlatform : public Platform {
 public:
     bool fileExists(const QString& path) override;
-    std::optional<QByteArray> readFile(const QString& path) override;
     std::optional<QByteArray> readFileUpTo(const QString& path, qint64 maxBytes) override;
     bool writeFileWhole(const QString& path, const QByteArray& bytes) override;
-    bool copyFileWhole(const QString& from, const QString& to) override;
     QString iniRead(const QString& path, const QString& section, const QString& key,
                     const QString& fallback) override;
     bool iniWrite(const QString& path, const QString& section, const QString& key, const QString& value) override;

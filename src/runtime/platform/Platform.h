@@ -75,7 +75,6 @@ public:
     virtual QAction* popupMenu(QMenu* menu) = 0;
 
     // Clipboard.
-    virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
     // Everything the clipboard holds, in every format, to put back later.
     virtual std::unique_ptr<QMimeData> clipboardContents() = 0;
@@ -84,11 +83,9 @@ public:
     // Files. Every write is whole: a temporary file beside the target,
     // flushed, then renamed over it.
     virtual bool fileExists(const QString& path) = 0;
-    virtual std::optional<QByteArray> readFile(const QString& path) = 0;
-    // The same for a regular file of at most maxBytes; anything else gives none.
+    // A regular file of at most maxBytes; anything else gives none.
     virtual std::optional<QByteArray> readFileUpTo(const QString& path, qint64 maxBytes) = 0;
     virtual bool writeFileWhole(const QString& path, const QByteArray& bytes) = 0;
-    virtual bool copyFileWhole(const QString& from, const QString& to) = 0;
 
     // Ini files: section/key values, read with a default.
     virtual QString iniRead(const QString& path, const QString& section, const QString& key,

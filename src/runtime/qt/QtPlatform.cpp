@@ -202,11 +202,6 @@ QAction* QtPlatform::popupMenu(QMenu* menu)
     return menu->exec(QCursor::pos());
 }
 
-QString QtPlatform::clipboardText()
-{
-    return QApplication::clipboard()->text();
-}
-
 void QtPlatform::setClipboardText(const QString& text)
 {
     QApplication::clipboard()->setText(text);

@@ -1,13 +1,19 @@
 #include "runtime/web/WebEngineSide.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QWebEngineProfile>
 #include <QWidget>
 
-// Qt's own setter of the context the web engine's views share (exported by
-// Qt GUI; the application object makes it at start when asked to).
+// Qt's own setter of the context the web engine's views share: a private
+// symbol of Qt GUI, so it is used only with the versions known to export it.
+// Elsewhere the application object makes the context at start, as Qt does
+// for any program that asks for shared contexts.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+#define DIARY_SETS_GL_SHARE_CONTEXT 1
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+#endif
 
 namespace rt {
 
@@ -44,12 +50,18 @@ QWebEngineProfile* SharedWebProfile::profile()
     return profile_;
 }
 
-void deferSharedGlContext()
+bool deferSharedGlContext()
 {
+#ifdef DIARY_SETS_GL_SHARE_CONTEXT
     // Lives as long as the process, like the one Qt would have made.
     auto* context = new QOpenGLContext;
     context->setFormat(QSurfaceFormat::defaultFormat());
     qt_gl_set_global_share_context(context);
+    return true;
+#else
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return false;
+#endif
 }
 
 void startWebEngines(QWidget& window)

@@ -38,7 +38,9 @@ public:
 
 // Called before the application object exists: the GL context the web
 // views share is then made when the first engine starts, not at start-up.
-void deferSharedGlContext();
+// False where this Qt offers no way to put it off: the application object
+// then makes it.
+bool deferSharedGlContext();
 
 // Starts the engine of every lazy view among `window`'s descendants.
 void startWebEngines(QWidget& window);

@@ -33,11 +33,6 @@ Database& mainDatabase(diary::DiaryContext& diary)
     return diary.database(*diary.mainWindow());
 }
 
-void closeEntryRecordSet(diary::DiaryContext& diary)
-{
-    mainDatabase(diary).close(diary.globals.entryRecordSet);
-}
-
 // A message box with an OK button, no icon and no title of its own.
 void showPlain(diary::DiaryContext& diary, const QString& text)
 {
@@ -107,7 +102,6 @@ bool replaceDiaryFile(diary::DiaryContext& diary, const QString& source, const R
 // one never replaces the last good backup; nothing is shown either way.
 void onMainWindowDestroying(diary::DiaryContext& diary)
 {
-    closeEntryRecordSet(diary);
     copyDiaryDatabase(diaryPath(diary), backupPath(diary));
     diary::restoreWebPanelWindowProc(diary.globals);
 }
@@ -159,7 +153,6 @@ void onImportDataCommand(diary::DiaryContext& diary)
     const std::optional<QString> source = rt::showOpenDialog(diary.platform, dialog);
     if (!source)
         return;
-    closeEntryRecordSet(diary);
     if (rt::sameFile(*source, diaryPath(diary)))
         return rt::showFileFailure(diary.platform, QStringLiteral("所选文件就是正在使用的日记文件，数据未导入："), *source);
     if (!replaceDiaryFile(diary, *source, ImportRefusals))
@@ -170,7 +163,6 @@ void onImportDataCommand(diary::DiaryContext& diary)
 
 void onRestorePreviousCommand(diary::DiaryContext& diary)
 {
-    closeEntryRecordSet(diary);
     if (!replaceDiaryFile(diary, backupPath(diary), RestoreRefusals))
         return;
     rt::showInfo(diary.platform, QStringLiteral("已成功还原到上次的数据，请重新启动日记本！"));

@@ -13,6 +13,7 @@
 #include "store/OneLineText.h"
 #include "store/handlers/EntryForm.h"
 #include "store/handlers/EntryList.h"
+#include "store/ScopedRecordSet.h"
 
 #include <QLineEdit>
 
@@ -58,14 +59,13 @@ bool insertEntry(diary::DiaryContext& diary, EntryForm& form)
 std::optional<bool> titleAlreadyStored(diary::DiaryContext& diary, const QString& title)
 {
     Database& db = diary.database(*diary.mainWindow());
-    const int rows = db.query(QStringLiteral("select [标题] from rj"));
+    const ScopedRecordSet titles(db, diary.globals.entryRecordSet, QStringLiteral("select [标题] from rj"));
     if (db.lastFailure() == Database::Failure::File)
         return std::nullopt;
-    diary.globals.entryRecordSet = rows;
+    const int rows = titles.handle();
     bool found = false;
     for (db.firstRow(rows); !found && !db.atEnd(rows); db.nextRow(rows))
         found = db.field(rows, "标题").toString() == title;
-    db.close(rows);
     return found;
 }
 

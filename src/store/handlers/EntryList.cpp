@@ -53,12 +53,12 @@ void onNewButtonClicked(diary::DiaryContext& diary)
 
 // A query on the main window's connection that says `trouble`, and gives
 // nothing, when the diary file cannot be read.
-std::optional<int> queryDiary(diary::DiaryContext& diary, const QString& sql, const QVariantList& values,
-                              const QString& trouble)
+std::optional<ScopedRecordSet> queryDiary(diary::DiaryContext& diary, const QString& sql, const QVariantList& values,
+                                          const QString& trouble)
 {
     Database& db = mainDatabase(diary);
-    const int rows = db.query(sql, values);
-    if (rows == Database::NoRecordSet && db.lastFailure() == Database::Failure::File) {
+    ScopedRecordSet rows(db, diary.globals.entryRecordSet, sql, values);
+    if (rows.handle() == Database::NoRecordSet && db.lastFailure() == Database::Failure::File) {
         diary.platform.messageBox({trouble, QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
         return std::nullopt;
     }
@@ -67,7 +67,7 @@ std::optional<int> queryDiary(diary::DiaryContext& diary, const QString& sql, co
 
 }  // namespace
 
-std::optional<int> queryListRows(diary::DiaryContext& diary, const QString& sql, const QVariantList& values)
+std::optional<ScopedRecordSet> queryListRows(diary::DiaryContext& diary, const QString& sql, const QVariantList& values)
 {
     return queryDiary(diary, sql, values, ListUnreadable);
 }
@@ -75,10 +75,9 @@ std::optional<int> queryListRows(diary::DiaryContext& diary, const QString& sql,
 void refreshEntryList(diary::DiaryContext& diary)
 {
     // Only the columns the list shows: content and pictures stay on disk.
-    const std::optional<int> rows = queryListRows(diary, QStringLiteral("select 编号,标题,日期 from rj"));
+    const std::optional<ScopedRecordSet> rows = queryListRows(diary, QStringLiteral("select 编号,标题,日期 from rj"));
     if (!rows)
         return;
-    diary.globals.entryRecordSet = *rows;
     resetEntryForm(diary);
     fillEntryList(diary);
 }
@@ -107,7 +106,6 @@ void fillEntryList(diary::DiaryContext& diary)
         list.setCell(row, 2, db.field(rows, "日期").toString());
     }
     list.setUpdatesEnabled(true);
-    db.close(rows);
 }
 
 void loadSelectedEntry(diary::DiaryContext& diary)
@@ -116,7 +114,7 @@ void loadSelectedEntry(diary::DiaryContext& diary)
     const int selected = form.list.currentRow();
     if (selected < 0)
         return;
-    const std::optional<int> read =
+    const std::optional<ScopedRecordSet> read =
         queryDiary(diary, QStringLiteral("select * from rj where 编号=?"), {form.list.itemValue(selected)}, EntryUnreadable);
     if (!read) {
         // Nothing of the entry before may stay: a modify would rewrite it.
@@ -125,13 +123,10 @@ void loadSelectedEntry(diary::DiaryContext& diary)
         return;
     }
     Database& db = mainDatabase(diary);
-    const int rows = *read;
-    diary.globals.entryRecordSet = rows;
+    const int rows = read->handle();
     db.firstRow(rows);
-    if (db.atEnd(rows)) {
-        db.close(rows);  // deleted by another copy of the program meanwhile
-        return;
-    }
+    if (db.atEnd(rows))
+        return;  // deleted by another copy of the program meanwhile
     form.title.setText(db.field(rows, "标题").toString());
     form.entryId.setText(db.field(rows, "编号").toString());
     form.dateText.setText(db.field(rows, "日期").toString());
@@ -143,7 +138,6 @@ void loadSelectedEntry(diary::DiaryContext& diary)
     editor::playBackgroundMusic(diary.platform, form.musicPath.text(), 100);
     // The picker shows today again; the loaded date stays in 日期框.
     form.datePicker.setDateSilently(QDate::currentDate());
-    db.close(rows);
 }
 
 void setStartupEntryDefaults(diary::DiaryContext& diary)

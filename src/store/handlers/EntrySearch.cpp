@@ -33,11 +33,9 @@ void searchEntries(diary::DiaryContext& diary)
     const QString sql = QStringLiteral("select 编号,标题,日期 from rj where ") + column +
                         (pattern ? QStringLiteral(" like ?") : QStringLiteral("=?"));
     const QString value = pattern ? '%' + text + '%' : text;
-    const std::optional<int> rows = queryListRows(diary, sql, {value});
-    if (!rows)
-        return;
-    diary.globals.entryRecordSet = *rows;
-    fillEntryList(diary);
+    const std::optional<ScopedRecordSet> rows = queryListRows(diary, sql, {value});
+    if (rows)
+        fillEntryList(diary);
 }
 
 void onSearchDateChanged(diary::DiaryContext& diary)
