@@ -3,13 +3,13 @@
 #include "accounts/PasswordDigest.h"
 #include "app/DiaryContext.h"
 #include "forms/Forms.h"
+#include "forms/LoginWindowView.h"
+#include "forms/MainWindowControls.h"
 #include "runtime/Form.h"
 #include "store/Database.h"
 #include "store/DiaryDatabase.h"
 
-#include <QLineEdit>
 #include <QDir>
-#include <QLabel>
 
 #include <optional>
 
@@ -20,11 +20,6 @@ namespace {
 QString fieldText(store::Database& db, int recordSet, const QString& column)
 {
     return db.field(recordSet, column).toString();
-}
-
-QLineEdit& box(const rt::Form& window, const QString& name)
-{
-    return window.control<QLineEdit>(name);
 }
 
 // What keeps every password out, said instead of "wrong password": the
@@ -55,11 +50,13 @@ void onLoginWindowCreated(app::DiaryContext& diary)
     if (store::openDiaryDatabase(db, diary.programFolder)) {
         diary.globals.loginRecordSet = db.query(QStringLiteral("select * from 用户 "));
         const int users = diary.globals.loginRecordSet;
-        box(login, "用户名框").setText(fieldText(db, users, "用户名"));
-        box(login, "真实密码框").setText(fieldText(db, users, "密码"));
+        const forms::LoginWindowView view(login);
+        view.userName.setText(fieldText(db, users, "用户名"));
+        view.storedDigest.setText(fieldText(db, users, "密码"));
         if (rt::Form* main = diary.mainWindow()) {
-            box(*main, "编辑框4").setText(fieldText(db, users, "密码"));
-            main->control<QLabel>("透明标签8").setText(box(login, "用户名框").text() + "日记本");
+            const forms::MainWindowControls mainControls(*main);
+            mainControls.storedDigest.setText(fieldText(db, users, "密码"));
+            mainControls.userNameLabel.setText(view.userName.text() + "日记本");
         }
     }
     if (const std::optional<QString> trouble = loginTrouble(diary, login))
@@ -68,27 +65,28 @@ void onLoginWindowCreated(app::DiaryContext& diary)
 
 void onLoginPasswordChanged(app::DiaryContext& diary)
 {
-    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
-    box(login, "编辑框1").setText(digestPassword(box(login, "密码框").text()));
-    diary.globals.typedPasswordDigest = box(login, "编辑框1").text();
+    const forms::LoginWindowView view(*diary.window(QStringLiteral("LoginWindow")));
+    view.typedDigest.setText(digestPassword(view.password.text()));
+    diary.globals.typedPasswordDigest = view.typedDigest.text();
 }
 
 void attemptLogin(app::DiaryContext& diary)
 {
     rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    const forms::LoginWindowView view(login);
     if (const std::optional<QString> trouble = loginTrouble(diary, login)) {
         showLoginTrouble(diary, *trouble);
-        box(login, "密码框").setText(QString());
+        view.password.setText(QString());
         return;
     }
-    const bool ok = !box(login, "用户名框").text().isEmpty() && !box(login, "密码框").text().isEmpty() &&
-                    box(login, "编辑框1").text() == box(login, "真实密码框").text();
+    const bool ok = !view.userName.text().isEmpty() && !view.password.text().isEmpty() &&
+                    view.typedDigest.text() == view.storedDigest.text();
     if (ok) {
         login.destroyWindow();
         return;
     }
     diary.platform.messageBox({QStringLiteral("密码错误，请重新输入"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
-    box(login, "密码框").setText(QString());
+    view.password.setText(QString());
 }
 
 void onLoginExitButtonClicked(app::DiaryContext& diary)
@@ -100,9 +98,9 @@ void onLoginExitButtonClicked(app::DiaryContext& diary)
 
 void onLoginWindowDestroying(app::DiaryContext& diary)
 {
-    const rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    const forms::LoginWindowView view(*diary.window(QStringLiteral("LoginWindow")));
     rt::Form* main = diary.mainWindow();
-    if (main && box(login, "编辑框1").text() == box(login, "真实密码框").text())
+    if (main && view.typedDigest.text() == view.storedDigest.text())
         main->show();
 }
 
@@ -110,7 +108,7 @@ void onLoginWindowDestroying(app::DiaryContext& diary)
 void onMainWindowShown(app::DiaryContext& diary)
 {
     rt::Form* main = diary.mainWindow();
-    if (box(*main, "编辑框4").text() != diary.globals.typedPasswordDigest.value_or(QString()))
+    if (forms::MainWindowControls(*main).storedDigest.text() != diary.globals.typedPasswordDigest.value_or(QString()))
         main->destroyWindow();
 }
 

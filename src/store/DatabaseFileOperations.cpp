@@ -1,6 +1,7 @@
 #include "store/DatabaseFileOperations.h"
 
 #include "app/DiaryContext.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Form.h"
 #include "runtime/Messages.h"
@@ -133,7 +134,7 @@ bool mayReplace(app::DiaryContext& diary, const QString& chosen, const QString& 
 
 void onExportDataCommand(app::DiaryContext& diary)
 {
-    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(QStringLiteral("通用对话框5"));
+    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(forms::main::ExportDialog);
     const std::optional<QString> chosen = rt::showSaveDialog(diary.platform, dialog);
     if (!chosen)
         return;
@@ -155,7 +156,7 @@ void onExportDataCommand(app::DiaryContext& diary)
 
 void onImportDataCommand(app::DiaryContext& diary)
 {
-    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(QStringLiteral("通用对话框6"));
+    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(forms::main::ImportDialog);
     const std::optional<QString> source = rt::showOpenDialog(diary.platform, dialog);
     if (!source)
         return;
