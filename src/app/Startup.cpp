@@ -5,6 +5,7 @@
 #include "app/WebEngineStart.h"
 #include "diary/DiaryContext.h"
 #include "layout/handlers/MainWindowLayout.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
 #include "skin/handlers/StartupSkin.h"
@@ -39,8 +40,8 @@ void onMainWindowCreated(diary::DiaryContext& diary)
     // 7, 8. The entry form's default pictures and date text.
     store::setStartupEntryDefaults(diary);
     // 9. Music and Flash files are looked for beside the program first.
-    main.control<rt::FileDialogObject>("通用对话框1").startFolder = diary.programFolder;
-    main.control<rt::FileDialogObject>("通用对话框3").startFolder = diary.programFolder;
+    main.control<rt::FileDialogObject>(forms::main::MusicDialog).startFolder = diary.programFolder;
+    main.control<rt::FileDialogObject>(forms::main::FlashDialog).startFolder = diary.programFolder;
     // 10. The tray icon.
     showTrayIcon(main);
 }

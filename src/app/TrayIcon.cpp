@@ -4,6 +4,7 @@
 #include "diary/DiaryContext.h"
 #include "diary/WindowPlacement.h"
 #include "forms/Forms.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/Form.h"
 
 #include <QSystemTrayIcon>
@@ -19,7 +20,7 @@ void onMainWindowRightButtonPressed(diary::DiaryContext& diary, const rt::EventA
     rt::Form& main = *diary.mainWindow();
     if (diary.platform.systemTrayAvailable())
         return;
-    if (args.pos.y() >= main.control<QWidget>(QStringLiteral("工具条1")).y())
+    if (args.pos.y() >= main.control<QWidget>(forms::main::Toolbar).y())
         return;
     main.popupMenu(diary.platform, TrayMenu);
 }

@@ -3,6 +3,7 @@
 #include "app/WebLinks.h"
 #include "app/WebPanel.h"
 #include "diary/DiaryContext.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/Form.h"
 
 #include <QKeyEvent>
@@ -53,7 +54,7 @@ void onWebPanelEvent(diary::DiaryContext& diary)
     diary::GlobalState& globals = diary.globals;
     if (globals.webPanelHooked)
         return;
-    auto& panel = diary.mainWindow()->control<WebPanel>(QStringLiteral("超文本浏览框1"));
+    auto& panel = diary.mainWindow()->control<WebPanel>(forms::main::WebPanel);
     globals.webPanelInnerWindow = panel.focusProxy();
     globals.webPanelOldWindowProc = nullptr;
     if (globals.webPanelInnerWindow) {

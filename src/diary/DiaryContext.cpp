@@ -2,6 +2,7 @@
 
 #include "diary/WindowPlacement.h"
 #include "editor/HtmlEditor.h"
+#include "forms/Forms.h"
 #include "runtime/controls/ColorPicker.h"
 #include "store/DatabaseObject.h"
 
@@ -80,7 +81,7 @@ rt::Form* DiaryContext::window(const QString& name) const
 
 store::Database& DiaryContext::database(const rt::Form& window) const
 {
-    return window.control<store::DatabaseObject>(QStringLiteral("外部数据库1")).database;
+    return window.control<store::DatabaseObject>(forms::WindowDatabase).database;
 }
 
 }  // namespace diary

@@ -12,6 +12,9 @@ rt::WindowDef userInfoWindow();
 rt::WindowDef skinWindow();
 rt::WindowDef aboutWindow();
 
+// The database object of each window that reads the diary.
+inline const QString WindowDatabase = QStringLiteral("外部数据库1");
+
 // The frame colour the main window is defined with (red 247, green 249,
 // blue 244), also the colour of the default skin.
 inline const QColor DefaultFrameColor(247, 249, 244);

@@ -1,5 +1,6 @@
 #include "forms/ControlTable.h"
 #include "forms/Forms.h"
+#include "forms/LoginWindowNames.h"
 
 namespace forms {
 
@@ -46,24 +47,24 @@ rt::WindowDef loginWindow()
         styled(control("透明标签3", K::TransparentLabel, 9, 6, 92, 24, "日记登录窗口"), "SimSun", 14, true),
         hand(control("透明标签4", K::TransparentLabel, 208, 10, 31, 16, "帮 助")),
         control("透明标签1", K::TransparentLabel, 30, 48, 48, 25, "用户名："),
-        control("用户名框", K::EditBox, 90, 48, 120, 25),
+        control(login::UserName, K::EditBox, 90, 48, 120, 25),
         control("透明标签2", K::TransparentLabel, 30, 90, 48, 25, "密  码："),
-        control("密码框", K::PasswordBox, 90, 90, 120, 25),
+        control(login::Password, K::PasswordBox, 90, 90, 120, 25),
         control("超级按钮1", K::Button, 37, 129, 50, 30, "登 录"),
         control("超级按钮2", K::Button, 162, 129, 50, 30, "退 出"),
         styled(control("透明标签5", K::TransparentLabel, 32, 163, 184, 16, "初始密码为8，登录后请修改密码"),
                "KaiTi", 14, true),
-        hidden(control("编辑框1", K::EditBox, 224, 32, 80, 20)),
-        hidden(control("真实密码框", K::PasswordBox, 232, 56, 80, 20)),
-        control("外部数据库1", K::Database, 0, 0, 0, 0),
+        hidden(control(login::TypedDigest, K::EditBox, 224, 32, 80, 20)),
+        hidden(control(login::StoredDigest, K::PasswordBox, 232, 56, 80, 20)),
+        control(WindowDatabase, K::Database, 0, 0, 0, 0),
     };
     def.bindings = {
         {{}, E::Created, "onLoginWindowCreated"},
         {{}, E::CloseQuery, "onLoginWindowCloseQuery"},
         {{}, E::Destroying, "onLoginWindowDestroying"},
         {"透明标签4", E::Pressed, "onLoginHelpLabelPressed"},
-        {"密码框", E::Changed, "onLoginPasswordChanged"},
-        {"密码框", E::KeyDown, "onLoginPasswordKeyDown"},
+        {login::Password, E::Changed, "onLoginPasswordChanged"},
+        {login::Password, E::KeyDown, "onLoginPasswordKeyDown"},
         {"超级按钮1", E::Clicked, "attemptLogin"},
         {"超级按钮2", E::Clicked, "onLoginExitButtonClicked"},
     };

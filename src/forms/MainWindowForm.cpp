@@ -1,5 +1,6 @@
 #include "forms/ControlTable.h"
 #include "forms/Forms.h"
+#include "forms/MainWindowNames.h"
 
 namespace forms {
 
@@ -24,26 +25,26 @@ rt::ControlDef small(rt::ControlDef def)
 
 QList<rt::ControlDef> mainControls()
 {
-    rt::ControlDef toolbar = control("工具条1", K::Toolbar, 358, 201, 616, 25);
+    rt::ControlDef toolbar = control(main::Toolbar, K::Toolbar, 358, 201, 616, 25);
     toolbar.items = QStringList{"4:剪切", "5:复制", "6:粘贴", "-", "1:左对齐", "2:居中", "3:右对齐", "-",
                                 "7:加粗", "8:倾斜", "9:下划线", "10:字体颜色", "13:背景颜色", "19:字体大小",
                                 "21:字体设置", "-", "14:加入超连接", "12:插入图片", "16:插入音乐",
                                 "18:插入flash", "11:插入表格", "20:导出Word"};
     toolbar.dropDownIndex = 20;
 
-    rt::ControlDef list = control("超级列表框1", K::ReportList, 167, 328, 190, 354);
+    rt::ControlDef list = control(main::EntryList, K::ReportList, 167, 328, 190, 354);
     list.items = QStringList{"序号:56", "标 题:85", "日 期:80"};
 
-    rt::ControlDef search = control("组合框3", K::ComboBox, 182, 217, 110, 20);
+    rt::ControlDef search = control(main::SearchCategory, K::ComboBox, 182, 217, 110, 20);
     search.items = QStringList{"选择查询类别", "标题", "日期", "内容"};
 
-    rt::ControlDef leftPicture = control("图形按钮1", K::PictureButton, -91, 296, 275, 391);
+    rt::ControlDef leftPicture = control(main::LeftPicture, K::PictureButton, -91, 296, 275, 391);
     leftPicture.picture = LeftPanelPicture;
 
     rt::ControlDef calendarCaption = control("透明标签17", K::TransparentLabel, 145, 25, 24, 16, "日历");
     calendarCaption.parent = "分组框2";
 
-    rt::ControlDef userName = control("透明标签8", K::TransparentLabel, 3, 376, 155, 32,
+    rt::ControlDef userName = control(main::UserNameLabel, K::TransparentLabel, 3, 376, 155, 32,
                                       "砚\n舟\n日\n记\n本");
 
     auto dialog = [](const QString& name, int left, int top, const QString& filter = {}) {
@@ -55,14 +56,14 @@ QList<rt::ControlDef> mainControls()
     return {
         control("通用对话框8", K::FontDialog, 400, 104, 26, 26),
         dialog("通用对话框7", 136, 16),
-        hidden(control("编辑框4", K::EditBox, 120, 88, 16, 20)),
-        dialog("通用对话框6", 72, 304, "*.fdb|*.fdb"),
-        dialog("通用对话框5", 24, 304, "*.fdb|*.fdb"),
-        dialog("通用对话框4", 48, 264, "*.doc|*.doc"),
-        hidden(control("编辑框3", K::EditBox, 144, 64, 80, 20)),
-        coloured(control("超级按钮1", K::FlatButton, 182, 170, 35, 25, "新 建", "新建日记"), DefaultFrameColor),
+        hidden(control(main::StoredDigest, K::EditBox, 120, 88, 16, 20)),
+        dialog(main::ImportDialog, 72, 304, "*.fdb|*.fdb"),
+        dialog(main::ExportDialog, 24, 304, "*.fdb|*.fdb"),
+        dialog(main::DocDialog, 48, 264, "*.doc|*.doc"),
+        hidden(control(main::EntryId, K::EditBox, 144, 64, 80, 20)),
+        coloured(control(main::NewButton, K::FlatButton, 182, 170, 35, 25, "新 建", "新建日记"), DefaultFrameColor),
         control("最大化", K::FlatButton, 914, 7, 25, 20, "□", "最大化/最小化"),
-        framePicker(hidden(control("颜色选择器1", K::ColorPicker, 64, 136, 80, 24))),
+        framePicker(hidden(control(main::FramePicker, K::ColorPicker, 64, 136, 80, 24))),
         coloured(control("标签7", K::Label, -1, 0, 5, 690), FrameLineColor),
         calendarCaption,
         hand(control("透明标签5", K::TransparentLabel, 16, 426, 50, 20, "用户设置")),
@@ -76,53 +77,53 @@ QList<rt::ControlDef> mainControls()
         hidden(control("背景皮肤框", K::EditBox, 40, 176, 80, 20)),
         userName,
         control("外部数据库2", K::Database, 16, 208, 26, 26),
-        hidden(control("底图方式框", K::EditBox, 48, 208, 80, 20)),
+        hidden(control(main::PictureModeText, K::EditBox, 48, 208, 80, 20)),
         hand(control("透明标签4", K::TransparentLabel, 16, 464, 50, 20, "在线帮助")),
         control("刷新按钮", K::FlatButton, 310, 219, 32, 22, "刷新", "显示全部日记"),
         control("超级按钮7", K::FlatButton, 310, 242, 32, 22, "查询", "查询日记"),
-        control("查询编辑框", K::EditBox, 182, 244, 110, 20),
+        control(main::SearchText, K::EditBox, 182, 244, 110, 20),
         search,
-        control("日期框2", K::DatePicker, 182, 292, 110, 25),
+        control(main::SearchDate, K::DatePicker, 182, 292, 110, 25),
         control("分组框2", K::GroupBox, 168, 271, 190, 60),
         control("分组框1", K::GroupBox, 168, 200, 190, 72),
         coloured(control("标签11", K::Label, 3, 675, 157, 15), FrameLineColor),
-        control("外部数据库1", K::Database, 328, 72, 26, 26),
+        control(WindowDatabase, K::Database, 328, 72, 26, 26),
         control("预览按钮", K::FlatButton, 829, 202, 58, 24, "浏览/编辑", "日记预览或编辑"),
         control("修改按钮", K::FlatButton, 936, 202, 35, 24, "修 改", "修改后保存"),
         control("保存按钮", K::FlatButton, 895, 202, 35, 24, "保 存", "添加新日记"),
         control("透明标签3", K::TransparentLabel, 795, 164, 38, 30),
         control("透明标签2", K::TransparentLabel, 895, 166, 35, 30),
-        coloured(control("图片框2", K::PictureBox, 795, 164, 38, 30), DefaultFrameColor),
-        coloured(control("图片框1", K::PictureBox, 895, 164, 35, 30), DefaultFrameColor),
-        control("日期框1", K::DatePicker, 635, 168, 106, 25),
+        coloured(control(main::Weather, K::PictureBox, 795, 164, 38, 30), DefaultFrameColor),
+        coloured(control(main::Mood, K::PictureBox, 895, 164, 35, 30), DefaultFrameColor),
+        control(main::DatePicker, K::DatePicker, 635, 168, 106, 25),
         control("透明标签10", K::TransparentLabel, 852, 174, 32, 12, "心情："),
         control("透明标签15", K::TransparentLabel, 754, 174, 32, 12, "天气："),
-        hidden(control("日期框", K::EditBox, 488, 66, 86, 20)),
+        hidden(control(main::DateText, K::EditBox, 488, 66, 86, 20)),
         control("透明标签6", K::TransparentLabel, 596, 174, 32, 12, "日期："),
-        control("标题框", K::EditBox, 424, 168, 160, 25),
+        control(main::Title, K::EditBox, 424, 168, 160, 25),
         control("透明标签1", K::TransparentLabel, 384, 174, 32, 12, "标题："),
-        coloured(control("超级按钮3", K::FlatButton, 297, 170, 35, 25, "删 除", "删除日记"), DefaultFrameColor),
-        coloured(control("超级按钮2", K::FlatButton, 238, 170, 35, 25, "打 印", "日记打印"), DefaultFrameColor),
+        coloured(control(main::DeleteButton, K::FlatButton, 297, 170, 35, 25, "删 除", "删除日记"), DefaultFrameColor),
+        coloured(control(main::PrintButton, K::FlatButton, 238, 170, 35, 25, "打 印", "日记打印"), DefaultFrameColor),
         list,
         control("标签4", K::Label, 355, 200, 8, 482),
         toolbar,
         control("关闭", K::FlatButton, 948, 6, 25, 20, "×", "关闭日记"),
         control("最小化", K::FlatButton, 880, 6, 25, 20, "-", "最小化"),
-        hidden(control("超级编辑框1", K::RichEditBox, 516, 37, 392, 100)),
-        dialog("通用对话框3", 392, 64, "*.swf|*.swf"),
-        hidden(control("编辑框2", K::EditBox, 528, 246, 80, 20)),
-        hidden(control("flash2", K::EditBox, 424, 256, 80, 20,
+        hidden(control(main::ContentShadow, K::RichEditBox, 516, 37, 392, 100)),
+        dialog(main::FlashDialog, 392, 64, "*.swf|*.swf"),
+        hidden(control(main::FlashPath, K::EditBox, 528, 246, 80, 20)),
+        hidden(control(main::FlashTagEnd, K::EditBox, 424, 256, 80, 20,
                        "\"; width=\"300\" height=\"200\" quality=\"high\" wmode=\"transparent\" "
                        "align=\"right\" style=\"position: absolute; left:0; top:0\">")),
         dialog("通用对话框2", 304, 100),
-        hidden(control("编辑框1", K::EditBox, 432, 248, 80, 20)),
-        dialog("通用对话框1", 264, 82, "*.mp3|*.mp3|所有文件|*.*"),
-        hidden(control("flash1", K::EditBox, 414, 257, 80, 20, "<embed src=\"")),
-        hidden(control("flash插入", K::EditBox, 392, 240, 80, 20)),
-        control("网页编辑框1", K::HtmlEditor, 353, 212, 621, 470),
-        coloured(control("标签3", K::Label, 160, 152, 819, 536), DefaultFrameColor),
-        control("超文本浏览框1", K::WebView, 0, 656, 300, 60),
-        control("标签10", K::Label, 0, 374, 168, 288),
+        hidden(control(main::MusicPath, K::EditBox, 432, 248, 80, 20)),
+        dialog(main::MusicDialog, 264, 82, "*.mp3|*.mp3|所有文件|*.*"),
+        hidden(control(main::FlashTagStart, K::EditBox, 414, 257, 80, 20, "<embed src=\"")),
+        hidden(control(main::FlashTag, K::EditBox, 392, 240, 80, 20)),
+        control(main::Editor, K::HtmlEditor, 353, 212, 621, 470),
+        coloured(control(main::FrameLabel, K::Label, 160, 152, 819, 536), DefaultFrameColor),
+        control(main::WebPanel, K::WebView, 0, 656, 300, 60),
+        control(main::LeftPanelLabel, K::Label, 0, 374, 168, 288),
         leftPicture,
         coloured(control("标签9", K::Label, -2, 0, 979, 5), FrameLineColor),
         coloured(control("标签8", K::Label, 976, 0, 5, 690), FrameLineColor),
@@ -182,7 +183,7 @@ QList<rt::Binding> mainBindings()
         {{}, E::Destroying, "onMainWindowDestroying"},
         // Where no tray is shown, its menu pops up over the window's banner.
         {{}, E::RightButtonPressed, "onMainWindowRightButtonPressed"},
-        {"超级按钮1", E::Clicked, "onNewButtonClicked"},
+        {main::NewButton, E::Clicked, "onNewButtonClicked"},
         {"最大化", E::Clicked, "onMaximizeButtonClicked"},
         {"透明标签5", E::Pressed, "onUserSettingsLabelPressed"},
         {"透明标签7", E::Pressed, "onSkinSettingsLabelPressed"},
@@ -193,26 +194,26 @@ QList<rt::Binding> mainBindings()
         {"透明标签4", E::Pressed, "onOnlineHelpLabelPressed"},
         {"刷新按钮", E::Clicked, "refreshEntryList"},
         {"超级按钮7", E::Clicked, "searchEntries"},
-        {"日期框2", E::DateChanged, "onSearchDateChanged"},
+        {main::SearchDate, E::DateChanged, "onSearchDateChanged"},
         {"预览按钮", E::Clicked, "onPreviewButtonClicked"},
         {"修改按钮", E::Clicked, "onModifyButtonClicked"},
         {"保存按钮", E::Clicked, "onSaveButtonClicked"},
         {"透明标签3", E::Pressed, "onWeatherPicturePressed"},
         {"透明标签2", E::Pressed, "onMoodPicturePressed"},
-        {"日期框1", E::DateChanged, "onEntryDateChanged"},
-        {"超级按钮3", E::Clicked, "onDeleteButtonClicked"},
-        {"超级按钮2", E::Clicked, "onPrintButtonClicked"},
-        {"超级列表框1", E::ItemSelected, "onEntryListItemSelected"},
-        {"超级列表框1", E::DoubleClicked, "onEntryListDoubleClicked"},
-        {"超级列表框1", E::HeaderClicked, "onEntryListHeaderClicked"},
-        {"工具条1", E::ToolbarButton, "onToolbarButtonClicked"},
-        {"工具条1", E::ToolbarDropDown, "onToolbarDropDown"},
+        {main::DatePicker, E::DateChanged, "onEntryDateChanged"},
+        {main::DeleteButton, E::Clicked, "onDeleteButtonClicked"},
+        {main::PrintButton, E::Clicked, "onPrintButtonClicked"},
+        {main::EntryList, E::ItemSelected, "onEntryListItemSelected"},
+        {main::EntryList, E::DoubleClicked, "onEntryListDoubleClicked"},
+        {main::EntryList, E::HeaderClicked, "onEntryListHeaderClicked"},
+        {main::Toolbar, E::ToolbarButton, "onToolbarButtonClicked"},
+        {main::Toolbar, E::ToolbarDropDown, "onToolbarDropDown"},
         {"关闭", E::Clicked, "onCloseButtonClicked"},
         {"最小化", E::Clicked, "onMinimizeButtonClicked"},
-        {"编辑框1", E::Changed, "onMusicPathChanged"},
-        {"网页编辑框1", E::MouseMoved, "onEditorMouseMoved"},
-        {"网页编辑框1", E::RightButtonPressed, "onEditorRightButtonPressed"},
-        {"超文本浏览框1", E::WebPanelEvent, "onWebPanelEvent"},
+        {main::MusicPath, E::Changed, "onMusicPathChanged"},
+        {main::Editor, E::MouseMoved, "onEditorMouseMoved"},
+        {main::Editor, E::RightButtonPressed, "onEditorRightButtonPressed"},
+        {main::WebPanel, E::WebPanelEvent, "onWebPanelEvent"},
     };
 }
 

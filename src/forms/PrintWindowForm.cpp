@@ -1,5 +1,6 @@
 #include "forms/ControlTable.h"
 #include "forms/Forms.h"
+#include "forms/PrintWindowNames.h"
 
 namespace forms {
 
@@ -21,9 +22,9 @@ rt::WindowDef printWindow()
     // the hint, clear of the list, so the printers and the default both show.
     def.controls = {
         control("透明标签2", K::TransparentLabel, 8, 10, 80, 16, "请选择打印机："),
-        control("列表框1", K::ListBox, 4, 40, 296, 72),
+        control(print::Printers, K::ListBox, 4, 40, 296, 72),
         control("标签2", K::Label, 77, 198, 152, 16, "当前默认打印机："),
-        control("标签3", K::Label, 77, 216, 226, 16, "标签"),
+        control(print::DefaultPrinter, K::Label, 77, 216, 226, 16, "标签"),
         control("超级按钮1", K::FlatButton, 105, 129, 100, 28, "开始打印"),
         control("透明标签1", K::TransparentLabel, 77, 176, 150, 16, "提示：先选择打印机再打印"),
         control("打印机1", K::Printer, 0, 0, 0, 0),

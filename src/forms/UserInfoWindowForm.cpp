@@ -1,5 +1,6 @@
 #include "forms/ControlTable.h"
 #include "forms/Forms.h"
+#include "forms/UserInfoWindowNames.h"
 
 namespace forms {
 
@@ -20,37 +21,37 @@ rt::WindowDef userInfoWindow()
 
     // The user list and the digest boxes lie right of the window's edge and
     // stay hidden: the window always works on the first user.
-    rt::ControlDef users = hidden(control("超级列表框2", K::ReportList, 288, 184, 184, 80));
+    rt::ControlDef users = hidden(control(userInfo::Users, K::ReportList, 288, 184, 184, 80));
     users.items = QStringList{"编号:50", "用户名:50", "密码:50"};
 
     def.controls = {
         control("透明标签1", K::TransparentLabel, 16, 16, 55, 16, "修改用户："),
-        control("新用户名框", K::EditBox, 80, 13, 100, 20),
+        control(userInfo::UserName, K::EditBox, 80, 13, 100, 20),
         control("透明标签5", K::TransparentLabel, 28, 48, 44, 24, "原密码："),
-        control("编辑框2", K::PasswordBox, 80, 48, 100, 20),
+        control(userInfo::OldPassword, K::PasswordBox, 80, 48, 100, 20),
         control("透明标签2", K::TransparentLabel, 28, 80, 48, 24, "新密码："),
-        control("新密码框", K::PasswordBox, 80, 81, 100, 20),
+        control(userInfo::NewPassword, K::PasswordBox, 80, 81, 100, 20),
         control("透明标签3", K::TransparentLabel, 4, 113, 72, 24, "确认新密码："),
-        control("确认密码框", K::PasswordBox, 80, 116, 100, 20),
+        control(userInfo::Confirmation, K::PasswordBox, 80, 116, 100, 20),
         control("超级按钮1", K::Button, 31, 154, 50, 25, "确 定"),
         control("超级按钮2", K::Button, 129, 155, 50, 25, "取 消"),
         control("透明标签4", K::TransparentLabel, 37, 190, 144, 24,
                 "  【请直接修改用户名】 输入原密码后再修改新密码\r\n"),
-        hidden(control("编辑框3", K::PasswordBox, 288, 24, 80, 20)),
-        hidden(control("编辑框4", K::PasswordBox, 280, 56, 80, 20)),
+        hidden(control(userInfo::StoredDigest, K::PasswordBox, 288, 24, 80, 20)),
+        hidden(control(userInfo::OldPasswordDigest, K::PasswordBox, 280, 56, 80, 20)),
         hidden(control("按钮1", K::Button, 320, 120, 80, 32, "刷新")),
-        hidden(control("编辑框1", K::EditBox, 320, 160, 80, 20)),
+        hidden(control(userInfo::NewPasswordDigest, K::EditBox, 320, 160, 80, 20)),
         users,
-        control("外部数据库1", K::Database, 0, 0, 0, 0),
+        control(WindowDatabase, K::Database, 0, 0, 0, 0),
     };
     def.bindings = {
         {{}, E::Created, "onUserInfoWindowCreated"},
-        {"编辑框2", E::Changed, "onOldPasswordChanged"},
-        {"确认密码框", E::Changed, "onConfirmPasswordChanged"},
+        {userInfo::OldPassword, E::Changed, "onOldPasswordChanged"},
+        {userInfo::Confirmation, E::Changed, "onConfirmPasswordChanged"},
         {"超级按钮1", E::Clicked, "onUserInfoOkButtonClicked"},
         {"超级按钮2", E::Clicked, "onUserInfoCancelButtonClicked"},
         {"按钮1", E::Clicked, "reloadUserList"},
-        {"超级列表框2", E::ItemSelected, "loadSelectedUser"},
+        {userInfo::Users, E::ItemSelected, "loadSelectedUser"},
     };
     return def;
 }

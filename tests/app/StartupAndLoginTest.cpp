@@ -5,6 +5,8 @@
 #include "app/ProgramMain.h"
 #include "editor/HtmlEditor.h"
 #include "forms/Forms.h"
+#include "forms/LoginWindowView.h"
+#include "forms/MainWindowControls.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
 #include "runtime/core/WholeFile.h"
@@ -367,7 +369,7 @@ TEST(LoginWindow, WritesAMissingDiaryFileItself)
     app::registerAllHandlers(context);
     rt::Form* login = context.createWindow(forms::loginWindow());
     EXPECT_TRUE(QFileInfo::exists(diary.file("rj.fdb")));
-    EXPECT_EQ(login->control<QLineEdit>("真实密码框").text(), accounts::digestPassword("8"));
+    EXPECT_EQ(forms::LoginWindowView(*login).storedDigest.text(), accounts::digestPassword("8"));
     login->destroyWindow();
 }
 
@@ -380,7 +382,7 @@ TEST(LoginGate, DestroysTheMainWindowWhenTheTypedDigestDiffers)
     diary.whenLoginShows([&](rt::Form& login) { DiaryHarness::typePasswordAndEnter(login, "8"); });
     diary.whenMainShows([&](rt::Form& main) {
         main.hide();
-        main.control<QLineEdit>("编辑框4").setText(accounts::digestPassword("other"));
+        forms::MainWindowControls(main).storedDigest.setText(accounts::digestPassword("other"));
         main.show();
         destroyedAfterTamper = main.isDestroyed();
         if (!destroyedAfterTamper)

@@ -5,6 +5,7 @@
 
 #include "accounts/PasswordDigest.h"
 #include "forms/Forms.h"
+#include "forms/UserInfoWindowView.h"
 
 #include <QLabel>
 
@@ -47,18 +48,21 @@ protected:
 
     static void type(rt::Form& window, const Typing& typing)
     {
-        window.control<QLineEdit>("新用户名框").setText(typing.name);
+        const forms::UserInfoWindowView view(window);
+        view.userName.setText(typing.name);
         if (typing.oldPassword)
-            window.control<QLineEdit>("编辑框2").setText(*typing.oldPassword);
-        window.control<QLineEdit>("新密码框").setText(typing.newPassword);
-        window.control<QLineEdit>("确认密码框").setText(typing.confirmation);
+            view.oldPassword.setText(*typing.oldPassword);
+        view.newPassword.setText(typing.newPassword);
+        view.confirmation.setText(typing.confirmation);
     }
 
     static QStringList boxTexts(rt::Form& window)
     {
+        const forms::UserInfoWindowView view(window);
         QStringList texts;
-        for (const char* name : {"新用户名框", "编辑框2", "新密码框", "确认密码框", "编辑框3", "编辑框4", "编辑框1"})
-            texts << window.control<QLineEdit>(name).text();
+        for (const QLineEdit* box : {&view.userName, &view.oldPassword, &view.newPassword, &view.confirmation,
+                                     &view.storedDigest, &view.oldPasswordDigest, &view.newPasswordDigest})
+            texts << box->text();
         return texts;
     }
 

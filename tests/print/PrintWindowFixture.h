@@ -4,6 +4,7 @@
 // on it while its modal loop runs, as a person would.
 
 #include "EntryFixture.h"
+#include "forms/PrintWindowView.h"
 
 #include <QListWidget>
 
@@ -25,7 +26,7 @@ protected:
         EXPECT_TRUE(opened);
     }
 
-    static QListWidget& printerList(rt::Form& window) { return window.control<QListWidget>("列表框1"); }
+    static QListWidget& printerList(rt::Form& window) { return forms::PrintWindowView(window).printers; }
 
     static QStringList listedPrinters(rt::Form& window)
     {

@@ -2,6 +2,7 @@
 #include "SkinTestSupport.h"
 
 #include "forms/Forms.h"
+#include "forms/SkinWindowView.h"
 #include "runtime/controls/ColorPicker.h"
 #include "runtime/controls/NonVisual.h"
 #include "runtime/core/IniFile.h"
@@ -46,9 +47,9 @@ protected:
         return destroyed;
     }
 
-    static rt::ColorPicker& picker(rt::Form& w) { return w.control<rt::ColorPicker>("颜色选择器1"); }
-    static QLineEdit& path(rt::Form& w) { return w.control<QLineEdit>("背景皮肤框"); }
-    static QComboBox& mode(rt::Form& w) { return w.control<QComboBox>("组合框1"); }
+    static rt::ColorPicker& picker(rt::Form& w) { return forms::SkinWindowView(w).framePicker; }
+    static QLineEdit& path(rt::Form& w) { return forms::SkinWindowView(w).picturePath; }
+    static QComboBox& mode(rt::Form& w) { return forms::SkinWindowView(w).pictureMode; }
     static void click(rt::Form& w, const QString& button)
     {
         QTest::mouseClick(&w.control<QPushButton>(button), Qt::LeftButton);

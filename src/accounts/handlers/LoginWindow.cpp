@@ -3,14 +3,14 @@
 #include "accounts/PasswordDigest.h"
 #include "diary/DiaryContext.h"
 #include "forms/Forms.h"
+#include "forms/LoginWindowView.h"
+#include "forms/MainWindowControls.h"
 #include "runtime/Form.h"
 #include "store/Database.h"
 #include "store/DiaryDatabase.h"
 #include "store/ScopedRecordSet.h"
 
-#include <QLineEdit>
 #include <QDir>
-#include <QLabel>
 
 #include <memory>
 #include <optional>
@@ -22,11 +22,6 @@ namespace {
 QString fieldText(store::Database& db, int recordSet, const QString& column)
 {
     return db.field(recordSet, column).toString();
-}
-
-QLineEdit& box(const rt::Form& window, const QString& name)
-{
-    return window.control<QLineEdit>(name);
 }
 
 // What keeps every password out, said instead of "wrong password": the
@@ -67,11 +62,13 @@ void onLoginWindowCreated(diary::DiaryContext& diary)
     if (store::openDiaryDatabase(db, diary.programFolder)) {
         const int users = keepUntilDestroyed(
             login, store::ScopedRecordSet(db, diary.globals.loginRecordSet, QStringLiteral("select * from 用户 ")));
-        box(login, "用户名框").setText(fieldText(db, users, "用户名"));
-        box(login, "真实密码框").setText(fieldText(db, users, "密码"));
+        const forms::LoginWindowView view(login);
+        view.userName.setText(fieldText(db, users, "用户名"));
+        view.storedDigest.setText(fieldText(db, users, "密码"));
         if (rt::Form* main = diary.mainWindow()) {
-            box(*main, "编辑框4").setText(fieldText(db, users, "密码"));
-            main->control<QLabel>("透明标签8").setText(box(login, "用户名框").text() + "日记本");
+            const forms::MainWindowControls mainControls(*main);
+            mainControls.storedDigest.setText(fieldText(db, users, "密码"));
+            mainControls.userNameLabel.setText(view.userName.text() + "日记本");
         }
     }
     if (const std::optional<QString> trouble = loginTrouble(diary, login))
@@ -80,27 +77,28 @@ void onLoginWindowCreated(diary::DiaryContext& diary)
 
 void onLoginPasswordChanged(diary::DiaryContext& diary)
 {
-    rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
-    box(login, "编辑框1").setText(digestPassword(box(login, "密码框").text()));
-    diary.globals.typedPasswordDigest = box(login, "编辑框1").text();
+    const forms::LoginWindowView view(*diary.window(QStringLiteral("LoginWindow")));
+    view.typedDigest.setText(digestPassword(view.password.text()));
+    diary.globals.typedPasswordDigest = view.typedDigest.text();
 }
 
 void attemptLogin(diary::DiaryContext& diary)
 {
     rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    const forms::LoginWindowView view(login);
     if (const std::optional<QString> trouble = loginTrouble(diary, login)) {
         showLoginTrouble(diary, *trouble);
-        box(login, "密码框").setText(QString());
+        view.password.setText(QString());
         return;
     }
-    const bool ok = !box(login, "用户名框").text().isEmpty() && !box(login, "密码框").text().isEmpty() &&
-                    box(login, "编辑框1").text() == box(login, "真实密码框").text();
+    const bool ok = !view.userName.text().isEmpty() && !view.password.text().isEmpty() &&
+                    view.typedDigest.text() == view.storedDigest.text();
     if (ok) {
         login.destroyWindow();
         return;
     }
     diary.platform.messageBox({QStringLiteral("密码错误，请重新输入"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
-    box(login, "密码框").setText(QString());
+    view.password.setText(QString());
 }
 
 void onLoginExitButtonClicked(diary::DiaryContext& diary)
@@ -112,9 +110,9 @@ void onLoginExitButtonClicked(diary::DiaryContext& diary)
 
 void onLoginWindowDestroying(diary::DiaryContext& diary)
 {
-    const rt::Form& login = *diary.window(QStringLiteral("LoginWindow"));
+    const forms::LoginWindowView view(*diary.window(QStringLiteral("LoginWindow")));
     rt::Form* main = diary.mainWindow();
-    if (main && box(login, "编辑框1").text() == box(login, "真实密码框").text())
+    if (main && view.typedDigest.text() == view.storedDigest.text())
         main->show();
 }
 
@@ -122,7 +120,7 @@ void onLoginWindowDestroying(diary::DiaryContext& diary)
 void onMainWindowShown(diary::DiaryContext& diary)
 {
     rt::Form* main = diary.mainWindow();
-    if (box(*main, "编辑框4").text() != diary.globals.typedPasswordDigest.value_or(QString()))
+    if (forms::MainWindowControls(*main).storedDigest.text() != diary.globals.typedPasswordDigest.value_or(QString()))
         main->destroyWindow();
 }
 

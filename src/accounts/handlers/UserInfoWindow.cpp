@@ -3,14 +3,12 @@
 #include "accounts/PasswordDigest.h"
 #include "diary/DiaryContext.h"
 #include "forms/Forms.h"
+#include "forms/UserInfoWindowView.h"
 #include "runtime/Form.h"
-#include "runtime/controls/ReportList.h"
 #include "runtime/platform/Messages.h"
 #include "store/Database.h"
 #include "store/DiaryDatabase.h"
 #include "store/ScopedRecordSet.h"
-
-#include <QLineEdit>
 
 namespace accounts {
 
@@ -22,16 +20,6 @@ constexpr int MaxUserNameLength = 255;
 rt::Form& userInfoWindow(const diary::DiaryContext& diary)
 {
     return *diary.window(QStringLiteral("UserInfoWindow"));
-}
-
-QLineEdit& box(const rt::Form& window, const QString& name)
-{
-    return window.control<QLineEdit>(name);
-}
-
-rt::ReportList& userList(const rt::Form& window)
-{
-    return window.control<rt::ReportList>(QStringLiteral("超级列表框2"));
 }
 
 bool isStorableUserName(const QString& name)
@@ -50,7 +38,7 @@ void fillUserList(diary::DiaryContext& diary)
 {
     rt::Form& window = userInfoWindow(diary);
     store::Database& db = diary.database(window);
-    rt::ReportList& list = userList(window);
+    rt::ReportList& list = forms::UserInfoWindowView(window).users;
     const int users = diary.globals.userRecordSet;
     list.clearRows();
     db.firstRow(users);
@@ -71,19 +59,19 @@ void reloadUserList(diary::DiaryContext& diary)
 void loadSelectedUser(diary::DiaryContext& diary)
 {
     rt::Form& window = userInfoWindow(diary);
-    const rt::ReportList& list = userList(window);
-    const int selected = list.currentRow();
+    const forms::UserInfoWindowView view(window);
+    const int selected = view.users.currentRow();
     if (selected < 0)
         return;
     store::Database& db = diary.database(window);
     const store::ScopedRecordSet set(db, diary.globals.userRecordSet, QStringLiteral("select * from 用户 where 编号=?"),
-                                     {list.itemValue(selected)});
+                                     {view.users.itemValue(selected)});
     const int user = set.handle();
     db.firstRow(user);
     if (!db.atEnd(user)) {
-        box(window, "新用户名框").setText(db.field(user, "用户名").toString());
-        box(window, "新密码框").setText(db.field(user, "密码").toString());
-        box(window, "编辑框3").setText(db.field(user, "密码").toString());
+        view.userName.setText(db.field(user, "用户名").toString());
+        view.newPassword.setText(db.field(user, "密码").toString());
+        view.storedDigest.setText(db.field(user, "密码").toString());
     }
 }
 
@@ -93,34 +81,36 @@ void onUserInfoWindowCreated(diary::DiaryContext& diary)
     store::openDiaryDatabase(diary.database(window), diary.programFolder);
     reloadUserList(diary);
     loadSelectedUser(diary);
-    userList(window).selectRow(0);
+    const forms::UserInfoWindowView view(window);
+    view.users.selectRow(0);
     // loadSelectedUser put the stored digest there.
-    box(window, "新密码框").clear();
+    view.newPassword.clear();
 }
 
 bool storeUser(diary::DiaryContext& diary, const rt::Form& window)
 {
-    const rt::ReportList& list = userList(window);
-    const int selected = list.currentRow();
+    const forms::UserInfoWindowView view(window);
+    const int selected = view.users.currentRow();
     if (selected < 0)
         return false;
     store::Database& db = diary.database(window);
     return db.execute(QStringLiteral("update 用户 set 用户名=?,密码=? where 编号=?"),
-                      {box(window, "新用户名框").text(), box(window, "编辑框1").text(), list.itemValue(selected)}) &&
+                      {view.userName.text(), view.newPasswordDigest.text(), view.users.itemValue(selected)}) &&
            db.changes() == 1;
 }
 
 void onUserInfoOkButtonClicked(diary::DiaryContext& diary)
 {
     rt::Form& window = userInfoWindow(diary);
-    const QString name = box(window, "新用户名框").text();
-    const QString password = box(window, "新密码框").text();
-    const QString confirmation = box(window, "确认密码框").text();
+    const forms::UserInfoWindowView view(window);
+    const QString name = view.userName.text();
+    const QString password = view.newPassword.text();
+    const QString confirmation = view.confirmation.text();
     if (name.isEmpty() || password.isEmpty() || confirmation.isEmpty()) {
         rt::showInfo(diary.platform, QStringLiteral("请输入完整信息！"));
         return;
     }
-    if (password != confirmation || box(window, "编辑框4").text() != box(window, "编辑框3").text()) {
+    if (password != confirmation || view.oldPasswordDigest.text() != view.storedDigest.text()) {
         diary.platform.messageBox({QStringLiteral("新密码不一致或原密码错误"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
         return;
     }
@@ -147,12 +137,12 @@ void registerUserInfoHandlers(diary::DiaryContext& diary)
     h.add("reloadUserList", [&diary] { reloadUserList(diary); });
     h.add("loadSelectedUser", [&diary] { loadSelectedUser(diary); });
     h.add("onOldPasswordChanged", [&diary] {
-        const rt::Form& window = userInfoWindow(diary);
-        box(window, "编辑框4").setText(digestPassword(box(window, "编辑框2").text()));
+        const forms::UserInfoWindowView view(userInfoWindow(diary));
+        view.oldPasswordDigest.setText(digestPassword(view.oldPassword.text()));
     });
     h.add("onConfirmPasswordChanged", [&diary] {
-        const rt::Form& window = userInfoWindow(diary);
-        box(window, "编辑框1").setText(digestPassword(box(window, "确认密码框").text()));
+        const forms::UserInfoWindowView view(userInfoWindow(diary));
+        view.newPasswordDigest.setText(digestPassword(view.confirmation.text()));
     });
     h.add("onUserInfoOkButtonClicked", [&diary] { onUserInfoOkButtonClicked(diary); });
     h.add("onUserInfoCancelButtonClicked", [&diary] { userInfoWindow(diary).destroyWindow(); });

@@ -5,6 +5,7 @@
 #include "editor/HtmlEditorCommands.h"
 #include "editor/handlers/ColorAndFont.h"
 #include "editor/handlers/InsertedContent.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/Form.h"
 #include "runtime/controls/RichEditBox.h"
 
@@ -62,7 +63,7 @@ constexpr std::array<AskingCommand, 4> AskingCommands{{
 
 HtmlEditor& editorOf(diary::DiaryContext& diary)
 {
-    return diary.mainWindow()->control<HtmlEditor>(QStringLiteral("网页编辑框1"));
+    return diary.mainWindow()->control<HtmlEditor>(forms::main::Editor);
 }
 
 void run(diary::DiaryContext& diary, const PlainCommand& command)
@@ -76,7 +77,7 @@ void run(diary::DiaryContext& diary, const PlainCommand& command)
 void copyDocumentToShadow(diary::DiaryContext& diary)
 {
     HtmlEditor& editor = editorOf(diary);
-    auto& shadow = diary.mainWindow()->control<rt::RichEditBox>(QStringLiteral("超级编辑框1"));
+    auto& shadow = diary.mainWindow()->control<rt::RichEditBox>(forms::main::ContentShadow);
     if (const std::optional<QString> known = editor.unchangedDocumentHtml()) {
         if (shadow.text() != *known)
             shadow.setText(*known);

@@ -4,6 +4,7 @@
 #include "editor/BackgroundMusic.h"
 #include "editor/HtmlEditor.h"
 #include "editor/HtmlEditorCommands.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
@@ -30,7 +31,7 @@ enum InsertedContentButton { MusicButton = 18, FlashButton = 19, ExportButton = 
 
 HtmlEditor& editorOf(diary::DiaryContext& diary)
 {
-    return diary.mainWindow()->control<HtmlEditor>(QStringLiteral("网页编辑框1"));
+    return diary.mainWindow()->control<HtmlEditor>(forms::main::Editor);
 }
 
 QLineEdit& box(diary::DiaryContext& diary, const QString& name)
@@ -61,10 +62,10 @@ void onInsertTableCommand(diary::DiaryContext& diary)
 // would, so the chosen file starts at once and is then set to 100 loops.
 void insertMusic(diary::DiaryContext& diary)
 {
-    const std::optional<QString> path = rt::showOpenDialog(diary.platform, dialog(diary, QStringLiteral("通用对话框1")));
+    const std::optional<QString> path = rt::showOpenDialog(diary.platform, dialog(diary, forms::main::MusicDialog));
     if (!path)
         return;
-    QLineEdit& musicPath = box(diary, QStringLiteral("编辑框1"));
+    QLineEdit& musicPath = box(diary, forms::main::MusicPath);
     musicPath.setText(*path);
     playBackgroundMusic(diary.platform, musicPath.text(), 100);
 }
@@ -74,18 +75,19 @@ void insertMusic(diary::DiaryContext& diary)
 // is attribute text: a quotation mark or ampersand in it cannot end the tag.
 void insertFlash(diary::DiaryContext& diary)
 {
-    const std::optional<QString> path = rt::showOpenDialog(diary.platform, dialog(diary, QStringLiteral("通用对话框3")));
+    const std::optional<QString> path = rt::showOpenDialog(diary.platform, dialog(diary, forms::main::FlashDialog));
     if (!path)
         return;
-    box(diary, QStringLiteral("编辑框2")).setText(*path);
-    QLineEdit& tag = box(diary, QStringLiteral("flash插入"));
-    tag.setText(box(diary, QStringLiteral("flash1")).text() + box(diary, QStringLiteral("编辑框2")).text().toHtmlEscaped() +
-                box(diary, QStringLiteral("flash2")).text());
+    box(diary, forms::main::FlashPath).setText(*path);
+    QLineEdit& tag = box(diary, forms::main::FlashTag);
+    tag.setText(box(diary, forms::main::FlashTagStart).text() +
+                box(diary, forms::main::FlashPath).text().toHtmlEscaped() +
+                box(diary, forms::main::FlashTagEnd).text());
     HtmlEditor& editor = editorOf(diary);
     const std::optional<QString> html = editor.documentHtmlFor(QStringLiteral("Flash没有插入。"));
     if (!html)
         return;
-    auto& shadow = diary.mainWindow()->control<rt::RichEditBox>(QStringLiteral("超级编辑框1"));
+    auto& shadow = diary.mainWindow()->control<rt::RichEditBox>(forms::main::ContentShadow);
     shadow.setText(*html);
     shadow.setSelectionStart(shadow.findText(BodyTag) + int(BodyTag.size()));
     shadow.setSelectedText(tag.text());
@@ -96,7 +98,7 @@ void insertFlash(diary::DiaryContext& diary)
 // every other character kept rather than turned into "?".
 void exportAsDoc(diary::DiaryContext& diary)
 {
-    const std::optional<QString> path = rt::showSaveDialog(diary.platform, dialog(diary, QStringLiteral("通用对话框4")));
+    const std::optional<QString> path = rt::showSaveDialog(diary.platform, dialog(diary, forms::main::DocDialog));
     if (!path || store::refuseDiaryFileTarget(diary.platform, diary.programFolder, *path))
         return;
     const std::optional<QString> html = editorOf(diary).documentHtmlFor(QStringLiteral("日记没有导出。"));
@@ -121,7 +123,7 @@ void registerInsertedContentHandlers(diary::DiaryContext& diary)
 {
     diary.handlers.add("onInsertTableCommand", [&diary] { onInsertTableCommand(diary); });
     diary.handlers.add("onMusicPathChanged", [&diary] {
-        playBackgroundMusic(diary.platform, box(diary, QStringLiteral("编辑框1")).text(), 0);
+        playBackgroundMusic(diary.platform, box(diary, forms::main::MusicPath).text(), 0);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "diary/DiaryContext.h"
 #include "editor/MoodWeatherPictures.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/Form.h"
 #include "runtime/controls/PictureBox.h"
 
@@ -25,8 +26,8 @@ void registerMoodWeatherHandlers(diary::DiaryContext& diary)
     diary.handlers.add("onMoodPicturePressed", [&diary] { diary.mainWindow()->popupMenu(diary.platform, "表情"); });
     diary.handlers.add("onWeatherPicturePressed",
                        [&diary] { diary.mainWindow()->popupMenu(diary.platform, "天气"); });
-    registerChoices(diary, MoodPictureSet, QStringLiteral("图片框1"));
-    registerChoices(diary, WeatherPictureSet, QStringLiteral("图片框2"));
+    registerChoices(diary, MoodPictureSet, forms::main::Mood);
+    registerChoices(diary, WeatherPictureSet, forms::main::Weather);
 }
 
 }  // namespace editor

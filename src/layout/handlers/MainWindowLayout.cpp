@@ -1,6 +1,7 @@
 #include "layout/handlers/MainWindowLayout.h"
 
 #include "diary/DiaryContext.h"
+#include "forms/MainWindowNames.h"
 #include "layout/LayoutPass.h"
 #include "layout/LayoutRegistration.h"
 #include "runtime/Form.h"
@@ -54,8 +55,8 @@ void onMainWindowResized(diary::DiaryContext& diary)
     QtWindowSystem& windows = diary.layoutWindows;
     if (diary.globals.layoutRegistry)
         applyLayout(*diary.globals.layoutRegistry, windows);
-    pinToBottom(windows, windows.handleOf(&main), windows.handleOf(&main.control<QWidget>("图形按钮1")),
-                windows.handleOf(&main.control<QWidget>("标签10")), LeftPanelLabelOffset);
+    pinToBottom(windows, windows.handleOf(&main), windows.handleOf(&main.control<QWidget>(forms::main::LeftPicture)),
+                windows.handleOf(&main.control<QWidget>(forms::main::LeftPanelLabel)), LeftPanelLabelOffset);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "listsort/handlers/HeaderClick.h"
 
 #include "diary/DiaryContext.h"
+#include "forms/MainWindowNames.h"
 #include "listsort/ListSort.h"
 #include "listsort/handlers/ReportListRows.h"
 #include "runtime/Form.h"
@@ -33,7 +34,7 @@ void removeMarks(rt::ReportList& list, int column)
 
 void onEntryListHeaderClicked(diary::DiaryContext& diary, int column)
 {
-    rt::ReportList& list = diary.mainWindow()->control<rt::ReportList>(QStringLiteral("超级列表框1"));
+    rt::ReportList& list = diary.mainWindow()->control<rt::ReportList>(forms::main::EntryList);
     ReportListRows rows(list);
     const TickCount ticks = [&diary] { return diary.platform.tickCount(); };
 

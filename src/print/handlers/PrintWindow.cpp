@@ -3,10 +3,9 @@
 #include "diary/DiaryContext.h"
 #include "editor/HtmlEditor.h"
 #include "forms/Forms.h"
+#include "forms/MainWindowNames.h"
+#include "forms/PrintWindowView.h"
 #include "runtime/Form.h"
-
-#include <QLabel>
-#include <QListWidget>
 
 namespace print {
 
@@ -15,11 +14,6 @@ namespace {
 rt::Form& printWindow(const diary::DiaryContext& diary)
 {
     return *diary.window(QStringLiteral("PrintWindow"));
-}
-
-QListWidget& printerList(const diary::DiaryContext& diary)
-{
-    return printWindow(diary).control<QListWidget>(QStringLiteral("列表框1"));
 }
 
 // The row the user selected, or -1. The current row alone is no choice: the
@@ -38,24 +32,24 @@ void onPrintButtonClicked(diary::DiaryContext& diary)
 void onPrintWindowCreated(diary::DiaryContext& diary)
 {
     diary.globals.printerNames = diary.platform.printerNames();
-    QListWidget& list = printerList(diary);
+    const forms::PrintWindowView view(printWindow(diary));
     for (const QString& name : *diary.globals.printerNames)
-        list.addItem(name);
-    printWindow(diary).control<QLabel>(QStringLiteral("标签3")).setText(diary.platform.defaultPrinterName());
+        view.printers.addItem(name);
+    view.defaultPrinter.setText(diary.platform.defaultPrinterName());
 }
 
 // The job goes to the chosen printer itself: the system's default printer,
 // shared by every program, is never changed for it.
 void onStartPrintButtonClicked(diary::DiaryContext& diary)
 {
-    const int row = selectedRow(printerList(diary));
+    const int row = selectedRow(forms::PrintWindowView(printWindow(diary)).printers);
     const QStringList& names = *diary.globals.printerNames;
     if (row < 0 || row >= names.size()) {
         diary.platform.messageBox({QStringLiteral("请选择输出的打印机！"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
         return;
     }
     const std::optional<QString> html = diary.mainWindow()
-                                            ->control<editor::HtmlEditor>(QStringLiteral("网页编辑框1"))
+                                            ->control<editor::HtmlEditor>(forms::main::Editor)
                                             .documentHtmlFor(QStringLiteral("日记没有打印。"));
     if (!html)
         return;

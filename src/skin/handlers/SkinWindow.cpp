@@ -2,15 +2,12 @@
 
 #include "diary/DiaryContext.h"
 #include "forms/Forms.h"
+#include "forms/SkinWindowView.h"
 #include "runtime/Form.h"
-#include "runtime/controls/ColorPicker.h"
-#include "runtime/controls/NonVisual.h"
 #include "skin/SkinSettings.h"
 #include "skin/SkinTargets.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 
 namespace skin {
 
@@ -19,21 +16,6 @@ namespace {
 rt::Form& skinWindow(diary::DiaryContext& diary)
 {
     return *diary.window(QStringLiteral("SkinWindow"));
-}
-
-rt::ColorPicker& picker(const rt::Form& window)
-{
-    return window.control<rt::ColorPicker>(QStringLiteral("颜色选择器1"));
-}
-
-QLineEdit& pathBox(const rt::Form& window)
-{
-    return window.control<QLineEdit>(QStringLiteral("背景皮肤框"));
-}
-
-QComboBox& modeBox(const rt::Form& window)
-{
-    return window.control<QComboBox>(QStringLiteral("组合框1"));
 }
 
 void openSkinWindow(diary::DiaryContext& diary)
@@ -46,29 +28,28 @@ void openSkinWindow(diary::DiaryContext& diary)
 // changes something.
 void onSkinWindowCreated(diary::DiaryContext& diary)
 {
-    rt::Form& window = skinWindow(diary);
+    const forms::SkinWindowView view(skinWindow(diary));
     rt::Platform& platform = diary.platform;
     const QString ini = skinIniPath(diary.programFolder);
 
     const QColor color = frameColorFromText(platform.iniRead(ini, SkinSection, FrameColorKey, QStringLiteral("0")));
     if (color.isValid())
-        picker(window).setColor(color);
-    pathBox(window).setText(platform.iniRead(ini, SkinSection, PictureKey, QStringLiteral("0")));
-    auto& storedMode = window.control<QLineEdit>(QStringLiteral("编辑框1"));
-    storedMode.setText(platform.iniRead(ini, SkinSection, PictureModeKey, QStringLiteral("0")));
-    if (const std::optional<rt::PictureMode> mode = pictureModeFromText(storedMode.text()))
-        modeBox(window).setCurrentIndex(int(*mode));
-    window.control<rt::FileDialogObject>(QStringLiteral("通用对话框1")).startFolder = diary.programFolder;
+        view.framePicker.setColor(color);
+    view.picturePath.setText(platform.iniRead(ini, SkinSection, PictureKey, QStringLiteral("0")));
+    view.storedPictureMode.setText(platform.iniRead(ini, SkinSection, PictureModeKey, QStringLiteral("0")));
+    if (const std::optional<rt::PictureMode> mode = pictureModeFromText(view.storedPictureMode.text()))
+        view.pictureMode.setCurrentIndex(int(*mode));
+    view.pictureDialog.startFolder = diary.programFolder;
 }
 
 void onFrameColorChanged(diary::DiaryContext& diary)
 {
-    paintFrameColor(*diary.mainWindow(), picker(skinWindow(diary)).color());
+    paintFrameColor(*diary.mainWindow(), forms::SkinWindowView(skinWindow(diary)).framePicker.color());
 }
 
 void onPictureModeSelected(diary::DiaryContext& diary)
 {
-    const int index = modeBox(skinWindow(diary)).currentIndex();
+    const int index = forms::SkinWindowView(skinWindow(diary)).pictureMode.currentIndex();
     if (index >= 0 && index < pictureModeTexts().size())
         diary.mainWindow()->setPictureMode(rt::PictureMode(index));
 }
@@ -78,21 +59,21 @@ void onPictureModeSelected(diary::DiaryContext& diary)
 // 保存设置.
 void onOpenPictureButtonClicked(diary::DiaryContext& diary)
 {
-    rt::Form& window = skinWindow(diary);
-    auto& dialog = window.control<rt::FileDialogObject>(QStringLiteral("通用对话框1"));
+    const forms::SkinWindowView view(skinWindow(diary));
+    rt::FileDialogObject& dialog = view.pictureDialog;
     dialog.fileName = diary.platform.openFileDialog({dialog.filter, dialog.startFolder, {}, {}}).value_or(QString());
-    pathBox(window).setText(dialog.fileName);
-    if (pathBox(window).text().isEmpty()) {
+    view.picturePath.setText(dialog.fileName);
+    if (view.picturePath.text().isEmpty()) {
         diary.platform.messageBox({QStringLiteral("选择图片失败！！"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
         return;
     }
     rt::Form& main = *diary.mainWindow();
     const QByteArray shown = main.backgroundPictureBytes();
-    main.setBackgroundPictureBytes(readPictureFile(diary.platform, pathBox(window).text()));
+    main.setBackgroundPictureBytes(readPictureFile(diary.platform, view.picturePath.text()));
     if (main.backgroundPictureBytes().isEmpty()) {
         main.setBackgroundPictureBytes(shown);
         diary.platform.messageBox({QStringLiteral("无法读取图片：%1\n背景图片没有更换。")
-                                       .arg(QDir::toNativeSeparators(pathBox(window).text())),
+                                       .arg(QDir::toNativeSeparators(view.picturePath.text())),
                                    QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
     }
 }
@@ -102,11 +83,12 @@ void onOpenPictureButtonClicked(diary::DiaryContext& diary)
 void onSaveSkinButtonClicked(diary::DiaryContext& diary)
 {
     rt::Form& window = skinWindow(diary);
+    const forms::SkinWindowView view(window);
     rt::Platform& platform = diary.platform;
     const QString ini = skinIniPath(diary.programFolder);
-    const bool saved = platform.iniWrite(ini, SkinSection, FrameColorKey, frameColorText(picker(window).color())) &&
-                       platform.iniWrite(ini, SkinSection, PictureKey, pathBox(window).text()) &&
-                       platform.iniWrite(ini, SkinSection, PictureModeKey, modeBox(window).currentText());
+    const bool saved = platform.iniWrite(ini, SkinSection, FrameColorKey, frameColorText(view.framePicker.color())) &&
+                       platform.iniWrite(ini, SkinSection, PictureKey, view.picturePath.text()) &&
+                       platform.iniWrite(ini, SkinSection, PictureModeKey, view.pictureMode.currentText());
     if (!saved) {
         platform.messageBox({QStringLiteral("皮肤设置保存失败！无法写入文件：%1").arg(QDir::toNativeSeparators(ini)),
                              QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});

@@ -1,6 +1,7 @@
 #include "store/handlers/DatabaseFileOperations.h"
 
 #include "diary/DiaryContext.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/FileDialogs.h"
 #include "runtime/Form.h"
 #include "runtime/controls/NonVisual.h"
@@ -127,7 +128,7 @@ bool mayReplace(diary::DiaryContext& diary, const QString& chosen, const QString
 
 void onExportDataCommand(diary::DiaryContext& diary)
 {
-    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(QStringLiteral("通用对话框5"));
+    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(forms::main::ExportDialog);
     const std::optional<QString> chosen = rt::showSaveDialog(diary.platform, dialog);
     if (!chosen)
         return;
@@ -149,7 +150,7 @@ void onExportDataCommand(diary::DiaryContext& diary)
 
 void onImportDataCommand(diary::DiaryContext& diary)
 {
-    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(QStringLiteral("通用对话框6"));
+    auto& dialog = diary.mainWindow()->control<rt::FileDialogObject>(forms::main::ImportDialog);
     const std::optional<QString> source = rt::showOpenDialog(diary.platform, dialog);
     if (!source)
         return;

@@ -1,6 +1,7 @@
 #include "store/handlers/EntryForm.h"
 
 #include "editor/HtmlEditor.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/Form.h"
 #include "runtime/controls/DatePicker.h"
 #include "runtime/controls/PictureBox.h"
@@ -12,16 +13,16 @@
 namespace store {
 
 EntryForm::EntryForm(const rt::Form& main)
-    : title(main.control<QLineEdit>("标题框")),
-      datePicker(main.control<rt::DatePicker>("日期框1")),
-      dateText(main.control<QLineEdit>("日期框")),
-      musicPath(main.control<QLineEdit>("编辑框1")),
-      entryId(main.control<QLineEdit>("编辑框3")),
-      contentShadow(main.control<rt::RichEditBox>("超级编辑框1")),
-      editor(main.control<editor::HtmlEditor>("网页编辑框1")),
-      mood(main.control<rt::PictureBox>("图片框1")),
-      weather(main.control<rt::PictureBox>("图片框2")),
-      list(main.control<rt::ReportList>("超级列表框1"))
+    : title(main.control<QLineEdit>(forms::main::Title)),
+      datePicker(main.control<rt::DatePicker>(forms::main::DatePicker)),
+      dateText(main.control<QLineEdit>(forms::main::DateText)),
+      musicPath(main.control<QLineEdit>(forms::main::MusicPath)),
+      entryId(main.control<QLineEdit>(forms::main::EntryId)),
+      contentShadow(main.control<rt::RichEditBox>(forms::main::ContentShadow)),
+      editor(main.control<editor::HtmlEditor>(forms::main::Editor)),
+      mood(main.control<rt::PictureBox>(forms::main::Mood)),
+      weather(main.control<rt::PictureBox>(forms::main::Weather)),
+      list(main.control<rt::ReportList>(forms::main::EntryList))
 {
 }
 

@@ -3,12 +3,10 @@
 #include "diary/DiaryContext.h"
 #include "runtime/Form.h"
 #include "runtime/controls/DatePicker.h"
+#include "forms/MainWindowControls.h"
 #include "store/DiaryDate.h"
 #include "store/OneLineText.h"
 #include "store/handlers/EntryList.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace store {
 
@@ -16,15 +14,15 @@ namespace {
 
 void searchEntries(diary::DiaryContext& diary)
 {
-    rt::Form& main = *diary.mainWindow();
+    const forms::MainWindowControls main(*diary.mainWindow());
     // Control characters cannot be typed into a title (they are never stored).
-    const QString text = oneLineText(main.control<QLineEdit>("查询编辑框").text());
+    const QString text = oneLineText(main.searchText.text());
     if (text.isEmpty()) {
         diary.platform.messageBox(
             {QStringLiteral("请输入要查询的内容！"), QStringLiteral("提示"), rt::MsgIcon::Stop, rt::MsgButtons::Ok});
         return;
     }
-    const QComboBox& category = main.control<QComboBox>("组合框3");
+    const QComboBox& category = main.searchCategory;
     const int index = category.currentIndex();
     // The column is one of the combo's own items, never typed text; the
     // search text is bound, with % and _ keeping their wildcard meaning.
@@ -40,9 +38,9 @@ void searchEntries(diary::DiaryContext& diary)
 
 void onSearchDateChanged(diary::DiaryContext& diary)
 {
-    rt::Form& main = *diary.mainWindow();
-    main.control<QComboBox>("组合框3").setCurrentIndex(2);
-    main.control<QLineEdit>("查询编辑框").setText(formatDiaryDate(main.control<rt::DatePicker>("日期框2").date()));
+    const forms::MainWindowControls main(*diary.mainWindow());
+    main.searchCategory.setCurrentIndex(2);
+    main.searchText.setText(formatDiaryDate(main.searchDate.date()));
     searchEntries(diary);
 }
 
