@@ -297,10 +297,7 @@ int main(int argc, char** argv)
 
     EditorBenchmarks benchmarks;
     const std::vector<Comparison> comparisons = benchmarks.registerAll();
-    ComparisonReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                      : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const bool met = reporter.printComparisons(comparisons);
+    const bool met = runComparedBenchmarks(comparisons);
     std::printf("\nbareSetHtml loads pages whose percent-encoded text passes setHtml's 2 MB limit from a file.\n");
     benchmark::Shutdown();
     return met ? 0 : 1;

@@ -203,10 +203,7 @@ int main(int argc, char** argv)
 
     PasteBenchmarks benchmarks;
     const std::vector<Comparison> comparisons = benchmarks.registerAll();
-    ComparisonReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                      : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const bool met = reporter.printComparisons(comparisons);
+    const bool met = runComparedBenchmarks(comparisons);
     benchmark::Shutdown();
     return met ? 0 : 1;
 }

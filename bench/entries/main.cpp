@@ -49,10 +49,7 @@ int main(int argc, char** argv)
     std::vector<Comparison> comparisons = benchmarks.registerAll();
     for (const Comparison& pair : sorts.registerAll())
         comparisons.push_back(pair);
-    ComparisonReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                      : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const bool met = reporter.printComparisons(comparisons);
+    const bool met = runComparedBenchmarks(comparisons);
     std::printf("%s\n", benchmarks.chosenRows().c_str());
     std::printf("\npeak memory (VmHWM of this process; the web engine's own processes not counted): %s\n",
                 peakMemory().constData());

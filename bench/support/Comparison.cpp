@@ -1,5 +1,7 @@
 #include "Comparison.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 void ComparisonReporter::ReportRuns(const std::vector<Run>& runs)
@@ -53,4 +55,12 @@ bool ComparisonReporter::printAbsolute(const Comparison& target) const
     std::printf("%-28s %9.3f ms   %-24s %12s %8s %5.1f ms%s\n", target.measured.c_str(), milliseconds, "(no baseline)", "",
                 "", target.targetMilliseconds, met ? "" : " MISSED");
     return met;
+}
+
+bool runComparedBenchmarks(const std::vector<Comparison>& comparisons)
+{
+    ComparisonReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                      : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.printComparisons(comparisons);
 }

@@ -29,3 +29,7 @@ private:
 
     std::map<std::string, Run> medians_;
 };
+
+// Runs every registered benchmark (a table when the output is not a
+// terminal), then prints the comparisons; false when a target is missed.
+bool runComparedBenchmarks(const std::vector<Comparison>& comparisons);
