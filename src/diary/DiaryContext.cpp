@@ -3,6 +3,7 @@
 #include "diary/WindowPlacement.h"
 #include "editor/HtmlEditor.h"
 #include "forms/Forms.h"
+#include "forms/MainWindowNames.h"
 #include "runtime/controls/ColorPicker.h"
 #include "store/DatabaseObject.h"
 
@@ -82,6 +83,11 @@ rt::Form* DiaryContext::window(const QString& name) const
 store::Database& DiaryContext::database(const rt::Form& window) const
 {
     return window.control<store::DatabaseObject>(forms::WindowDatabase).database;
+}
+
+editor::HtmlEditor& DiaryContext::mainEditor() const
+{
+    return mainWindow_->control<editor::HtmlEditor>(forms::main::Editor);
 }
 
 }  // namespace diary

@@ -12,6 +12,10 @@
 
 #include <QPointer>
 
+namespace editor {
+class HtmlEditor;
+}
+
 namespace store {
 class Database;
 }
@@ -51,6 +55,8 @@ public:
 
     // The database connection of a window (its `外部数据库1`).
     store::Database& database(const rt::Form& window) const;
+    // The main window's HTML editor (`网页编辑框1`).
+    editor::HtmlEditor& mainEditor() const;
 
     // The one profile of the editor and the web panel.
     rt::SharedWebProfile& webProfile() { return webProfile_; }

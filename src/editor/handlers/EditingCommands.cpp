@@ -61,14 +61,9 @@ constexpr std::array<AskingCommand, 4> AskingCommands{{
     {nullptr, 14, applyFontName},
 }};
 
-HtmlEditor& editorOf(diary::DiaryContext& diary)
-{
-    return diary.mainWindow()->control<HtmlEditor>(forms::main::Editor);
-}
-
 void run(diary::DiaryContext& diary, const PlainCommand& command)
 {
-    editorOf(diary).execCommand(command.command, command.option);
+    diary.mainEditor().execCommand(command.command, command.option);
 }
 
 // The document goes to the content shadow as the pointer moves over the
@@ -76,7 +71,7 @@ void run(diary::DiaryContext& diary, const PlainCommand& command)
 // known, a changed one is read in the background and lands a moment later.
 void copyDocumentToShadow(diary::DiaryContext& diary)
 {
-    HtmlEditor& editor = editorOf(diary);
+    HtmlEditor& editor = diary.mainEditor();
     auto& shadow = diary.mainWindow()->control<rt::RichEditBox>(forms::main::ContentShadow);
     if (const std::optional<QString> known = editor.unchangedDocumentHtml()) {
         if (shadow.text() != *known)
@@ -94,7 +89,7 @@ void onToolbarButtonClicked(diary::DiaryContext& diary, int index)
             return run(diary, command);
     for (const AskingCommand& command : AskingCommands)
         if (command.toolbarIndex == index)
-            return command.run(diary.platform, editorOf(diary));
+            return command.run(diary.platform, diary.mainEditor());
     runInsertedContentButton(diary, index);
 }
 
@@ -108,7 +103,7 @@ void registerEditingCommandHandlers(diary::DiaryContext& diary)
             h.add(command.handler, [&diary, &command] { run(diary, command); });
     for (const AskingCommand& command : AskingCommands)
         if (command.handler)
-            h.add(command.handler, [&diary, &command] { command.run(diary.platform, editorOf(diary)); });
+            h.add(command.handler, [&diary, &command] { command.run(diary.platform, diary.mainEditor()); });
 
     h.add("onToolbarButtonClicked",
           [&diary](const rt::EventArgs& args) { onToolbarButtonClicked(diary, args.index); });
@@ -117,7 +112,7 @@ void registerEditingCommandHandlers(diary::DiaryContext& diary)
           [&diary] { diary.mainWindow()->popupMenu(diary.platform, "鼠标右键"); });
     h.add("onEditorMouseMoved", [&diary] { copyDocumentToShadow(diary); });
     h.add("onPreviewButtonClicked", [&diary] {
-        HtmlEditor& editor = editorOf(diary);
+        HtmlEditor& editor = diary.mainEditor();
         editor.setBrowseMode(!editor.browseMode());
     });
 }

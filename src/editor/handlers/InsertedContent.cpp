@@ -29,11 +29,6 @@ const QString BodyTag = QStringLiteral("<BODY>");
 
 enum InsertedContentButton { MusicButton = 18, FlashButton = 19, ExportButton = 21 };
 
-HtmlEditor& editorOf(diary::DiaryContext& diary)
-{
-    return diary.mainWindow()->control<HtmlEditor>(forms::main::Editor);
-}
-
 QLineEdit& box(diary::DiaryContext& diary, const QString& name)
 {
     return diary.mainWindow()->control<QLineEdit>(name);
@@ -47,7 +42,7 @@ rt::FileDialogObject& dialog(diary::DiaryContext& diary, const QString& name)
 // The table goes in through the clipboard; what the user had there comes back.
 void onInsertTableCommand(diary::DiaryContext& diary)
 {
-    HtmlEditor& editor = editorOf(diary);
+    HtmlEditor& editor = diary.mainEditor();
     std::unique_ptr<QMimeData> usersClipboard = diary.platform.clipboardContents();
     diary.platform.setClipboardText(TablePasteMarker);
     editor.execCommand(DecmdPaste, ExecOptionPromptUser);
@@ -83,7 +78,7 @@ void insertFlash(diary::DiaryContext& diary)
     tag.setText(box(diary, forms::main::FlashTagStart).text() +
                 box(diary, forms::main::FlashPath).text().toHtmlEscaped() +
                 box(diary, forms::main::FlashTagEnd).text());
-    HtmlEditor& editor = editorOf(diary);
+    HtmlEditor& editor = diary.mainEditor();
     const std::optional<QString> html = editor.documentHtmlFor(QStringLiteral("Flash没有插入。"));
     if (!html)
         return;
@@ -101,7 +96,7 @@ void exportAsDoc(diary::DiaryContext& diary)
     const std::optional<QString> path = rt::showSaveDialog(diary.platform, dialog(diary, forms::main::DocDialog));
     if (!path || store::refuseDiaryFileTarget(diary.platform, diary.programFolder, *path))
         return;
-    const std::optional<QString> html = editorOf(diary).documentHtmlFor(QStringLiteral("日记没有导出。"));
+    const std::optional<QString> html = diary.mainEditor().documentHtmlFor(QStringLiteral("日记没有导出。"));
     if (!html)
         return;
     if (!diary.platform.writeFileWhole(*path, rt::encodeGbk(*html)))

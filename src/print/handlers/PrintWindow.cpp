@@ -3,7 +3,6 @@
 #include "diary/DiaryContext.h"
 #include "editor/HtmlEditor.h"
 #include "forms/Forms.h"
-#include "forms/MainWindowNames.h"
 #include "forms/PrintWindowView.h"
 #include "runtime/Form.h"
 
@@ -48,9 +47,7 @@ void onStartPrintButtonClicked(diary::DiaryContext& diary)
         diary.platform.messageBox({QStringLiteral("请选择输出的打印机！"), {}, rt::MsgIcon::None, rt::MsgButtons::Ok});
         return;
     }
-    const std::optional<QString> html = diary.mainWindow()
-                                            ->control<editor::HtmlEditor>(forms::main::Editor)
-                                            .documentHtmlFor(QStringLiteral("日记没有打印。"));
+    const std::optional<QString> html = diary.mainEditor().documentHtmlFor(QStringLiteral("日记没有打印。"));
     if (!html)
         return;
     if (!diary.platform.printText(names[row], *html))
