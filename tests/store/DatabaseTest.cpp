@@ -2,6 +2,9 @@
 
 #include "TemplateDatabase.h"
 
+#include "accounts/handlers/UserStatements.h"
+#include "store/handlers/EntryStatements.h"
+
 #include <QDate>
 #include <QFileInfo>
 
@@ -34,18 +37,51 @@ protected:
     }
 };
 
+// The very statements the handlers run, prepared on the template: each is
+// accepted, finds the rows it should, and has the columns its handler reads.
 TEST_F(DatabaseTest, AcceptsTheQueriesOfTheProgram)
 {
+    namespace entries = store::statements;
+    namespace users = accounts::statements;
+    const QStringList user{"编号", "用户名", "密码"};
+    const QStringList listRow{"编号", "标题", "日期"};
+    const QStringList entry{"编号", "标题", "日期", "背景颜色", "内容", "表情", "天气"};
+    const struct {
+        Statement query;
+        QStringList columnsRead;
+    } queries[] = {
+        {{users::AllUsers, {}, 1}, user},
+        {{users::UserById, {22}, 1}, user},
+        {{users::UserById, {23}, 0}, user},
+        {{entries::AllTitles, {}, 1}, {"标题"}},
+        {{entries::ListRows, {}, 1}, listRow},
+        {{entries::EntryById, {539}, 1}, entry},
+        {{entries::EntryById, {544}, 0}, entry},
+        // The search category's columns; the text is matched anywhere.
+        {{entries::searchEntries("标题", true), {"%日记%"}, 1}, listRow},
+        {{entries::searchEntries("标题", true), {"%a%"}, 0}, listRow},
+        {{entries::searchEntries("日期", true), {"%2009%"}, 1}, listRow},
+        {{entries::searchEntries("内容", true), {"%<BODY>%"}, 1}, listRow},
+    };
+    for (const auto& [query, columnsRead] : queries) {
+        SCOPED_TRACE((query.sql + " " + query.values.value(0).toString()).toStdString());
+        const int handle = db.query(query.sql, query.values);
+        ASSERT_NE(handle, Database::NoRecordSet);
+        db.firstRow(handle);
+        for (const QString& name : columnsRead)
+            EXPECT_TRUE(db.atEnd(handle) || !db.field(handle, name).isNull()) << name.toStdString();
+        EXPECT_EQ(countRows(db, handle), query.expected);
+        db.close(handle);
+    }
+}
+
+TEST_F(DatabaseTest, AcceptsLiteralValuesBracketsAndKeywordsInAnyCase)
+{
     const Statement queries[] = {
-        {"select * from 用户 ", {}, 1},
-        {"select [标题] from rj", {}, 1},
         {"select * from rj where 编号=539", {}, 1},
         {"SELECT * FROM rj WHERE [编号]=539", {}, 1},
         {"select * from rj where 编号=544", {}, 0},
         {"select * from rj where 日期 like '%2009%'", {}, 1},
-        {"select * from rj where 内容 like '%<BODY>%'", {}, 1},
-        {"select * from rj where 标题 like ?", {"%a%"}, 0},
-        {"select * from rj where 标题 like ?", {"%日记%"}, 1},
         {"select * from rj where 日期='2009-1-24'and 编号=539", {}, 1},
     };
     for (const Statement& query : queries) {
@@ -59,17 +95,16 @@ TEST_F(DatabaseTest, AcceptsTheQueriesOfTheProgram)
 
 TEST_F(DatabaseTest, ExecutesTheStatementsOfTheProgramAndCountsChangedRows)
 {
+    namespace entries = store::statements;
     const QByteArray gif("GIF89a\x01\x00", 8);
     const Statement statements[] = {
-        {"INSERT INTO rj ([标题],[日期],[背景颜色],[内容],[表情],[天气]) VALUES (?,?,?, ?,?,? )",
-         {"春游", "2010-8-22", "", "<P>x</P>", gif, gif}, 1},
-        {"update rj set 标题=?,日期=?,背景颜色=?,内容=? where 编号=?",
-         {"改过", "2010-8-2", "/music/a.mp3", "<P>y</P>", 539}, 1},
-        {"update rj set 标题=?,日期=?,背景颜色=?,内容=? where 编号=?", {"无", "", "", "", 999}, 0},
-        {"update 用户 set 用户名='砚舟'where 编号=22", {}, 1},
-        {"update 用户 set 用户名=?,密码=? where 编号=?", {"新名", "0123456789abcdef0123456789abcdef", 22}, 1},
-        {"delete from rj where 编号=?", {539}, 1},
-        {"delete from rj where 编号=?", {539}, 0},
+        {entries::InsertEntry, {"春游", "2010-8-22", "", "<P>x</P>", gif, gif}, 1},
+        {entries::UpdateEntry, {"改过", "2010-8-2", "/music/a.mp3", "<P>y</P>", 539}, 1},
+        {entries::UpdateEntry, {"无", "", "", "", 999}, 0},
+        {accounts::statements::UpdateUser, {"新名", "0123456789abcdef0123456789abcdef", 22}, 1},
+        {accounts::statements::UpdateUser, {"无", "", 23}, 0},
+        {entries::DeleteEntry, {539}, 1},
+        {entries::DeleteEntry, {539}, 0},
     };
     for (const Statement& statement : statements) {
         SCOPED_TRACE(statement.sql.toStdString());
@@ -77,6 +112,7 @@ TEST_F(DatabaseTest, ExecutesTheStatementsOfTheProgramAndCountsChangedRows)
         EXPECT_EQ(db.changes(), statement.expected);
     }
     EXPECT_EQ(column("select 标题 from rj", "标题"), QVariantList{"春游"});
+    EXPECT_EQ(column("select 用户名 from 用户", "用户名"), QVariantList{"新名"});
 }
 
 TEST_F(DatabaseTest, RejectedQueryGivesAnEmptySetThatIgnoresEveryOperation)

@@ -1,6 +1,7 @@
 #include "accounts/handlers/LoginWindow.h"
 
 #include "accounts/PasswordDigest.h"
+#include "accounts/handlers/UserStatements.h"
 #include "diary/DiaryContext.h"
 #include "forms/Forms.h"
 #include "forms/LoginWindowView.h"
@@ -61,7 +62,7 @@ void onLoginWindowCreated(diary::DiaryContext& diary)
     store::Database& db = diary.database(login);
     if (store::openDiaryDatabase(db, diary.programFolder)) {
         const int users = keepUntilDestroyed(
-            login, store::ScopedRecordSet(db, diary.globals.loginRecordSet, QStringLiteral("select * from 用户 ")));
+            login, store::ScopedRecordSet(db, diary.globals.loginRecordSet, statements::AllUsers));
         const forms::LoginWindowView view(login);
         view.userName.setText(fieldText(db, users, "用户名"));
         view.storedDigest.setText(fieldText(db, users, "密码"));

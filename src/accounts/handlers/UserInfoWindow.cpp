@@ -1,6 +1,7 @@
 #include "accounts/handlers/UserInfoWindow.h"
 
 #include "accounts/PasswordDigest.h"
+#include "accounts/handlers/UserStatements.h"
 #include "diary/DiaryContext.h"
 #include "forms/Forms.h"
 #include "forms/UserInfoWindowView.h"
@@ -52,7 +53,7 @@ void fillUserList(diary::DiaryContext& diary)
 void reloadUserList(diary::DiaryContext& diary)
 {
     const store::ScopedRecordSet users(diary.database(userInfoWindow(diary)), diary.globals.userRecordSet,
-                                       QStringLiteral("select * from 用户"));
+                                       statements::AllUsers);
     fillUserList(diary);
 }
 
@@ -64,7 +65,7 @@ void loadSelectedUser(diary::DiaryContext& diary)
     if (selected < 0)
         return;
     store::Database& db = diary.database(window);
-    const store::ScopedRecordSet set(db, diary.globals.userRecordSet, QStringLiteral("select * from 用户 where 编号=?"),
+    const store::ScopedRecordSet set(db, diary.globals.userRecordSet, statements::UserById,
                                      {view.users.itemValue(selected)});
     const int user = set.handle();
     db.firstRow(user);
@@ -94,7 +95,7 @@ bool storeUser(diary::DiaryContext& diary, const rt::Form& window)
     if (selected < 0)
         return false;
     store::Database& db = diary.database(window);
-    return db.execute(QStringLiteral("update 用户 set 用户名=?,密码=? where 编号=?"),
+    return db.execute(statements::UpdateUser,
                       {view.userName.text(), view.newPasswordDigest.text(), view.users.itemValue(selected)}) &&
            db.changes() == 1;
 }

@@ -13,6 +13,7 @@
 #include "store/OneLineText.h"
 #include "store/handlers/EntryForm.h"
 #include "store/handlers/EntryList.h"
+#include "store/handlers/EntryStatements.h"
 #include "store/ScopedRecordSet.h"
 
 #include <QLineEdit>
@@ -42,8 +43,7 @@ bool titleFitsItsColumn(diary::DiaryContext& diary, const QString& title)
 bool insertEntry(diary::DiaryContext& diary, EntryForm& form)
 {
     const bool saved = diary.database(*diary.mainWindow())
-                           .execute(QStringLiteral("INSERT INTO rj ([标题],[日期],[背景颜色],[内容],[表情],[天气]) "
-                                                   "VALUES (?,?,?, ?,?,? )"),
+                           .execute(statements::InsertEntry,
                                     {oneLineText(form.title.text()), form.dateText.text(), form.musicPath.text(),
                                      form.contentShadow.text(), form.mood.pictureBytes(),
                                      form.weather.pictureBytes()});
@@ -59,7 +59,7 @@ bool insertEntry(diary::DiaryContext& diary, EntryForm& form)
 std::optional<bool> titleAlreadyStored(diary::DiaryContext& diary, const QString& title)
 {
     Database& db = diary.database(*diary.mainWindow());
-    const ScopedRecordSet titles(db, diary.globals.entryRecordSet, QStringLiteral("select [标题] from rj"));
+    const ScopedRecordSet titles(db, diary.globals.entryRecordSet, statements::AllTitles);
     if (db.lastFailure() == Database::Failure::File)
         return std::nullopt;
     const int rows = titles.handle();
@@ -71,7 +71,7 @@ std::optional<bool> titleAlreadyStored(diary::DiaryContext& diary, const QString
 
 void onSaveButtonClicked(diary::DiaryContext& diary)
 {
-    EntryForm form(*diary.mainWindow());
+    EntryForm form(diary);
     // What the editor shows now, not as of the pointer's last move over it.
     const std::optional<QString> content = form.editor.documentHtmlFor(QStringLiteral("日记未保存。"));
     if (!content)
@@ -90,6 +90,10 @@ void onSaveButtonClicked(diary::DiaryContext& diary)
         rt::showInfo(diary.platform, SaveFailed);
         return;
     }
+    // The question ends the save: Yes stores the form as it stands, date text
+    // included (an entry loaded and saved again under its title keeps its own
+    // date, not the picker's), and nothing is refreshed: the editor keeps the
+    // text, and the new row shows at the next refresh.
     if (*sameTitle) {
         const rt::MsgResult answer = diary.platform.messageBox(
             {QStringLiteral("日记标题，是否要添加？"), QStringLiteral("询问"), rt::MsgIcon::Question,
@@ -105,7 +109,7 @@ void onSaveButtonClicked(diary::DiaryContext& diary)
 
 void onModifyButtonClicked(diary::DiaryContext& diary)
 {
-    EntryForm form(*diary.mainWindow());
+    EntryForm form(diary);
     if (form.list.currentRow() < 0)
         return;
     const QString title = oneLineText(form.title.text());
@@ -121,7 +125,7 @@ void onModifyButtonClicked(diary::DiaryContext& diary)
     Database& db = diary.database(*diary.mainWindow());
     // A modify that reaches no row (no entry loaded, or deleted meanwhile) failed.
     const bool modified =
-        db.execute(QStringLiteral("update rj set 标题=?,日期=?,背景颜色=?,内容=? where 编号=?"),
+        db.execute(statements::UpdateEntry,
                    {title, form.dateText.text(), form.musicPath.text(), *content, form.entryId.text()}) &&
         db.changes() > 0;
     rt::showInfo(diary.platform, modified ? QStringLiteral("修改成功") : QStringLiteral("修改失败"));
@@ -131,7 +135,7 @@ void onModifyButtonClicked(diary::DiaryContext& diary)
 
 void onDeleteButtonClicked(diary::DiaryContext& diary)
 {
-    EntryForm form(*diary.mainWindow());
+    EntryForm form(diary);
     const int selected = form.list.currentRow();
     if (selected < 0)
         return;
@@ -140,7 +144,7 @@ void onDeleteButtonClicked(diary::DiaryContext& diary)
     if (answer != rt::MsgResult::Ok)
         return;
     diary.database(*diary.mainWindow())
-        .execute(QStringLiteral("delete from rj where 编号=?"), {form.list.itemValue(selected)});
+        .execute(statements::DeleteEntry, {form.list.itemValue(selected)});
     refreshEntryList(diary);
 }
 

@@ -16,10 +16,14 @@ namespace editor {
 class HtmlEditor;
 }
 
+namespace diary {
+class DiaryContext;
+}
+
 namespace store {
 
 struct EntryForm {
-    explicit EntryForm(const rt::Form& main);
+    explicit EntryForm(const diary::DiaryContext& diary);
 
     QLineEdit& title;              // 标题框
     rt::DatePicker& datePicker;    // 日期框1
@@ -31,6 +35,9 @@ struct EntryForm {
     rt::PictureBox& mood;          // 图片框1
     rt::PictureBox& weather;       // 图片框2
     rt::ReportList& list;          // 超级列表框1
+
+private:
+    EntryForm(const rt::Form& main, editor::HtmlEditor& mainEditor);
 };
 
 }  // namespace store

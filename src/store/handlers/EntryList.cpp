@@ -11,6 +11,7 @@
 #include "store/Database.h"
 #include "store/DiaryDate.h"
 #include "store/handlers/EntryForm.h"
+#include "store/handlers/EntryStatements.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ void takeDateFromPicker(EntryForm& form)
 
 void onNewButtonClicked(diary::DiaryContext& diary)
 {
-    EntryForm form(*diary.mainWindow());
+    EntryForm form(diary);
     form.entryId.clear();
     form.datePicker.setDateSilently(QDate::currentDate());
     takeDateFromPicker(form);
@@ -74,8 +75,7 @@ std::optional<ScopedRecordSet> queryListRows(diary::DiaryContext& diary, const Q
 
 void refreshEntryList(diary::DiaryContext& diary)
 {
-    // Only the columns the list shows: content and pictures stay on disk.
-    const std::optional<ScopedRecordSet> rows = queryListRows(diary, QStringLiteral("select 编号,标题,日期 from rj"));
+    const std::optional<ScopedRecordSet> rows = queryListRows(diary, statements::ListRows);
     if (!rows)
         return;
     resetEntryForm(diary);
@@ -84,7 +84,7 @@ void refreshEntryList(diary::DiaryContext& diary)
 
 void resetEntryForm(diary::DiaryContext& diary)
 {
-    EntryForm form(*diary.mainWindow());
+    EntryForm form(diary);
     form.title.clear();
     form.editor.setDocumentHtml(QString());
     form.musicPath.clear();
@@ -96,7 +96,7 @@ void fillEntryList(diary::DiaryContext& diary)
 {
     Database& db = mainDatabase(diary);
     const int rows = diary.globals.entryRecordSet;
-    rt::ReportList& list = EntryForm(*diary.mainWindow()).list;
+    rt::ReportList& list = EntryForm(diary).list;
     list.setUpdatesEnabled(false);
     list.clearRows();
     db.firstRow(rows);
@@ -110,12 +110,12 @@ void fillEntryList(diary::DiaryContext& diary)
 
 void loadSelectedEntry(diary::DiaryContext& diary)
 {
-    EntryForm form(*diary.mainWindow());
+    EntryForm form(diary);
     const int selected = form.list.currentRow();
     if (selected < 0)
         return;
     const std::optional<ScopedRecordSet> read =
-        queryDiary(diary, QStringLiteral("select * from rj where 编号=?"), {form.list.itemValue(selected)}, EntryUnreadable);
+        queryDiary(diary, statements::EntryById, {form.list.itemValue(selected)}, EntryUnreadable);
     if (!read) {
         // Nothing of the entry before may stay: a modify would rewrite it.
         form.entryId.clear();
@@ -142,7 +142,7 @@ void loadSelectedEntry(diary::DiaryContext& diary)
 
 void setStartupEntryDefaults(diary::DiaryContext& diary)
 {
-    EntryForm form(*diary.mainWindow());
+    EntryForm form(diary);
     setDefaultPictures(form);
     takeDateFromPicker(form);
 }
@@ -155,7 +155,7 @@ void registerEntryListHandlers(diary::DiaryContext& diary)
     h.add("onEntryListDoubleClicked", [&diary] { loadSelectedEntry(diary); });
     h.add("onNewButtonClicked", [&diary] { onNewButtonClicked(diary); });
     h.add("onEntryDateChanged", [&diary] {
-        EntryForm form(*diary.mainWindow());
+        EntryForm form(diary);
         takeDateFromPicker(form);
     });
 }

@@ -7,6 +7,7 @@
 #include "store/DiaryDate.h"
 #include "store/OneLineText.h"
 #include "store/handlers/EntryList.h"
+#include "store/handlers/EntryStatements.h"
 
 namespace store {
 
@@ -28,8 +29,7 @@ void searchEntries(diary::DiaryContext& diary)
     // search text is bound, with % and _ keeping their wildcard meaning.
     const QString column = category.itemText(index);
     const bool pattern = index >= 1 && index <= 3;
-    const QString sql = QStringLiteral("select 编号,标题,日期 from rj where ") + column +
-                        (pattern ? QStringLiteral(" like ?") : QStringLiteral("=?"));
+    const QString sql = statements::searchEntries(column, pattern);
     const QString value = pattern ? '%' + text + '%' : text;
     const std::optional<ScopedRecordSet> rows = queryListRows(diary, sql, {value});
     if (rows)
