@@ -16,6 +16,8 @@ namespace editor {
 namespace {
 
 // A command reached from a menu item, a toolbar button, or both (-1: none).
+// A toolbar index is the button's place among 工具条1's items, from 0 with
+// the separators counted (forms/MainWindowForm.cpp); not its picture number.
 struct PlainCommand {
     const char* handler;
     int toolbarIndex;

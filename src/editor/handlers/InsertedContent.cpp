@@ -27,6 +27,7 @@ const QString TablePasteMarker = QStringLiteral("[TBL.2010]");
 
 const QString BodyTag = QStringLiteral("<BODY>");
 
+// Places among 工具条1's items, separators counted (see EditingCommands.cpp).
 enum InsertedContentButton { MusicButton = 18, FlashButton = 19, ExportButton = 21 };
 
 QLineEdit& box(diary::DiaryContext& diary, const QString& name)
