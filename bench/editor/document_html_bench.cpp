@@ -272,7 +272,7 @@ std::vector<Comparison> EditorBenchmarks::registerAll()
             ->ReportAggregatesOnly();
     };
     for (const int size : Sizes) {
-        const std::string arg = "/" + std::to_string(size);
+        const std::string arg = '/' + std::to_string(size);
         add("readDocumentHtml", &EditorBenchmarks::read, size);
         add("bareToHtml", &EditorBenchmarks::bareRead, size);
         add("writeDocumentHtml", &EditorBenchmarks::write, size);

@@ -185,7 +185,7 @@ std::vector<Comparison> PasteBenchmarks::registerAll()
             ->ReportAggregatesOnly();
     };
     for (const int size : Sizes) {
-        const std::string arg = "/" + std::to_string(size);
+        const std::string arg = '/' + std::to_string(size);
         add("pasteThenSave", &PasteBenchmarks::pasteThenSave, size);
         add("barePaste", &PasteBenchmarks::barePaste, size);
         comparisons.push_back({"pasteThenSave" + arg, "barePaste" + arg, 1.5});
