@@ -89,8 +89,12 @@ DatabaseCopy::DatabaseCopy(const QString& from, const QString& to)
     result_ = backupInto(from, copy_->path());
     if (result_ == CopyResult::Copied)
         result_ = useRollbackJournal(copy_->path());
-    if (result_ == CopyResult::Copied)
-        result_ = fromCheck(checkDiaryFile(copy_->path()));
+    if (result_ != CopyResult::Copied)
+        return;
+    // The copy itself, every page of it, is what would replace the target.
+    const DiaryFileVerdict verdict = checkDiaryFile(copy_->path());
+    result_ = fromCheck(verdict.state);
+    problem_ = verdict.problem;
 }
 
 DatabaseCopy::~DatabaseCopy() = default;

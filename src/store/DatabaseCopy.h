@@ -24,7 +24,7 @@ enum class CopyResult {
     Copied,
     SourceMissing,
     SourceDamaged,    // not a database, or it fails the quick check
-    SourceNotADiary,  // a database without the diary's tables
+    SourceNotADiary,  // a database the program cannot use as its diary
     SourceBusy,       // another program holds the source locked; a later try may do
     WriteFailed,      // the target's folder or disk refused the copy
 };
@@ -41,6 +41,8 @@ public:
 
     // Copied when the temporary file is ready to replace the target.
     CopyResult result() const { return result_; }
+    // For SourceNotADiary: what is wrong with the source, in words for the user.
+    QString problem() const { return problem_; }
     // Renames the ready copy over the target; WriteFailed leaves the target
     // as it was.
     CopyResult commit();
@@ -48,6 +50,7 @@ public:
 private:
     std::unique_ptr<rt::TemporaryFile> copy_;
     CopyResult result_ = CopyResult::WriteFailed;
+    QString problem_;
 };
 
 // The whole copy in one step.

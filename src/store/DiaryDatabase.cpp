@@ -51,9 +51,9 @@ bool openDiaryDatabase(Database& connection, const QString& programFolder)
 {
     connection.closeFile();
     const QString path = diaryDatabasePath(programFolder);
-    // Another program's database, or one without a column that a statement
-    // names, is no diary, though SQLite opens it.
-    return checkDiaryTables(path) == DiaryFileState::Good && connection.open(path, DatabaseUser, DatabasePassword);
+    // Another program's database, or one the program's statements would
+    // lose data in, is no diary, though SQLite opens it.
+    return checkDiaryTables(path).state == DiaryFileState::Good && connection.open(path, DatabaseUser, DatabasePassword);
 }
 
 void tidyProgramFolder(const QString& programFolder)

@@ -25,8 +25,8 @@ QByteArray databaseTemplate();
 // file is never touched. A failed write shows up as a failed open later.
 void ensureDatabaseFile(rt::Platform& platform, const QString& programFolder);
 
-// False, with the connection closed, when rj.fdb cannot be opened or lacks
-// a table or column that the program's statements name.
+// False, with the connection closed, when rj.fdb cannot be opened or does
+// not pass checkDiaryTables.
 bool openDiaryDatabase(Database& connection, const QString& programFolder);
 
 // Before anything opens the diary: the temporary copies that a killed

@@ -2,7 +2,9 @@
 // rj.bak at every end of the program, and the tray menu's export, import and
 // restore, on real files in the program folder.
 
+#include "AbandonedTemporary.h"
 #include "EntryFixture.h"
+#include "UnusableDiaries.h"
 
 #include "app/ProgramMain.h"
 #include "runtime/controls/Toolbar.h"
@@ -93,7 +95,7 @@ TEST_F(DiaryCopies, ExportWritesASoundCopyAndSaysSoOrNamesTheFileItCouldNotWrite
     expectOnlyMessage("数据导出成功!", rt::MsgIcon::None);
     EXPECT_EQ(platform().fileDialogs.last().filter, "*.fdb|*.fdb");
     EXPECT_EQ(titlesIn(copy), (QStringList{HelpTitle, "出游"}));
-    EXPECT_EQ(store::checkDiaryFile(copy), store::DiaryFileState::Good);
+    EXPECT_EQ(store::checkDiaryFile(copy).state, store::DiaryFileState::Good);
 
     // A name without an extension gets ".fdb", so the import dialog shows it;
     // an existing file under the new name is replaced only when the user says so.
@@ -170,6 +172,55 @@ TEST_F(DiaryCopies, ImportRefusesAnythingButADiaryAndChangesNothing)
     // The diary goes on working on its file.
     click("刷新按钮");
     EXPECT_EQ(listedTitles(), (QStringList{HelpTitle, "留下"}));
+    save("之后");
+    EXPECT_EQ(titlesIn(file("rj.fdb")), (QStringList{HelpTitle, "留下", "之后"}));
+}
+
+// An import or a restore puts in place a diary the program can use, or
+// nothing: a file it would lose entries in (a trigger, a view, ids that are
+// not its integers), one no one could log in to, or one with a damaged page
+// is refused with a message that says what is wrong.
+TEST_F(DiaryCopies, ImportAndRestoreRefuseADiaryTheProgramCannotUseAndSayWhy)
+{
+    save("留下");
+    const QByteArray diaryBytes = bytes("rj.fdb");
+    struct Source {
+        QString path;
+        QString named;
+    };
+    QList<Source> sources;
+    for (const UnusableDiary& unusable : unusableDiaries()) {
+        const QString path = elsewhere.filePath(QStringLiteral("unusable%1.fdb").arg(sources.size()));
+        writeDiary(path, "导入的");
+        ASSERT_TRUE(changeDatabase(path, unusable.statements)) << unusable.what;
+        sources.append({path, unusable.named});
+    }
+    const QString torn = elsewhere.filePath("torn.fdb");
+    writeDiary(torn, "导入的");
+    rt::writeFileWhole(torn, withLastPageOfNoise(rt::readWholeFile(torn).value()));
+    sources.append({torn, "已损坏"});
+
+    const auto expectRefusal = [&](const Source& source, const QString& shownPath) {
+        ASSERT_EQ(platform().messages.size(), 1) << source.path.toStdString();
+        const rt::MessageBoxRequest shown = platform().messages[0];
+        EXPECT_TRUE(shown.text.contains(source.named) && shown.text.endsWith(shownPath)) << shown.text.toStdString();
+        EXPECT_EQ(shown.title, "提示");
+        platform().messages.clear();
+        EXPECT_TRUE(bytes("rj.fdb") == diaryBytes);
+    };
+    for (const Source& source : sources) {
+        platform().openFileAnswers = {source.path};
+        trayMenu(Import);
+        expectRefusal(source, source.path);
+        ASSERT_FALSE(main().isDestroyed());
+    }
+    for (const Source& source : {sources.front(), sources.back()}) {
+        ASSERT_TRUE(rt::writeFileWhole(file("rj.bak"), rt::readWholeFile(source.path).value()));
+        trayMenu(Restore);
+        expectRefusal(source, file("rj.bak"));
+        ASSERT_FALSE(main().isDestroyed());
+    }
+    // The diary goes on working on its file, and a save keeps every entry.
     save("之后");
     EXPECT_EQ(titlesIn(file("rj.fdb")), (QStringList{HelpTitle, "留下", "之后"}));
 }
@@ -311,19 +362,31 @@ TEST(PrivateFiles, EveryFileThatHoldsTheDiaryIsTheOwnersAlone)
 
 // A copy killed midway leaves a hidden temporary file as large as the
 // diary; the next start removes it, but never one that a copy still running
-// is writing.
-TEST(LeftoverCopies, GoAtStartButOneBeingWrittenStays)
+// is writing, nor any hidden file the user keeps in the folder.
+TEST(LeftoverCopies, GoAtStartButOneBeingWrittenAndTheUsersOwnFilesStay)
 {
     DiaryHarness diary;
     writeDiary(diary.file("rj.fdb"), "日记");
     const QByteArray diaryBytes = rt::readWholeFile(diary.file("rj.fdb")).value();
-    for (const char* name : {".rj.bak.Ab12Cd", ".rj.fdb.x9Y8z7", ".rj.fdb.x9Y8z7-journal", ".Skin.ini.000aaa"})
-        ASSERT_TRUE(rt::writeFileWhole(diary.file(name), diaryBytes));
+    const QString killedCopy = abandonedTemporary(diary.file("rj.fdb"), diaryBytes);
+    ASSERT_FALSE(killedCopy.isEmpty());
+    for (const QString& leftover : {abandonedTemporary(diary.file("rj.bak"), diaryBytes), killedCopy + "-journal",
+                                    abandonedTemporary(diary.file("Skin.ini"))})
+        ASSERT_TRUE(QFileInfo(leftover).isFile() || rt::writeFileWhole(leftover, diaryBytes)) << leftover.toStdString();
+    const QStringList users{".notes.backup", ".diary.latest", ".rj.fdb.backup", ".rj.before", ".bashrc.before",
+                            ".notes.backup-journal"};
+    for (const QString& name : users)
+        ASSERT_TRUE(rt::writeFileWhole(diary.file(name), "the user's own " + name.toUtf8()));
     rt::TemporaryFile running(diary.file("rj.bak"));
     ASSERT_TRUE(running.isOpen());
     diary.startAndLogIn();
-    QStringList left = QDir(diary.folder()).entryList({".*"}, QDir::Files | QDir::Hidden);
-    EXPECT_EQ(left, QStringList{QFileInfo(running.path()).fileName()});
+    QStringList expected = users;
+    expected << QFileInfo(running.path()).fileName();
+    expected.sort();
+    EXPECT_EQ(QDir(diary.folder()).entryList({".*"}, QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              expected.join(' ').toStdString());
+    for (const QString& name : users)
+        EXPECT_TRUE(rt::readWholeFile(diary.file(name)) == "the user's own " + name.toUtf8()) << name.toStdString();
     diary.main().close();
 }
 
@@ -408,15 +471,29 @@ TEST(EveryEnd, WritesTheBackupButADamagedDiaryNeverReplacesIt)
         EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
         EXPECT_EQ(titlesIn(diary.file("rj.bak")), QStringList{HelpTitle});
     }
-    {
+    // A diary that cannot be read, or that the program cannot use (no one
+    // can log in, a trigger), never replaces the backup.
+    const QByteArray templateBytes = store::databaseTemplate();
+    const struct {
+        const char* what;
+        QByteArray diary;
+        QStringList statements;
+    } unusable[] = {
+        {"half a file", templateBytes.left(templateBytes.size() / 2), {}},
+        {"a damaged page", withLastPageOfNoise(templateBytes), {}},
+        {"a user without a password", templateBytes, {"update 用户 set 密码 = NULL"}},
+        {"a trigger", templateBytes, unusableDiaries().front().statements},
+    };
+    for (const auto& c : unusable) {
+        SCOPED_TRACE(c.what);
         DiaryHarness diary;
         writeDiary(diary.file("rj.bak"), "上次的备份");
         const QByteArray backup = rt::readWholeFile(diary.file("rj.bak")).value();
-        const QByteArray templateBytes = store::databaseTemplate();
-        rt::writeFileWhole(diary.file("rj.fdb"), templateBytes.left(templateBytes.size() / 2));
+        rt::writeFileWhole(diary.file("rj.fdb"), c.diary);
+        ASSERT_TRUE(c.statements.isEmpty() || changeDatabase(diary.file("rj.fdb"), c.statements));
         diary.whenLoginShows(exitAtLogin);
         EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
-        EXPECT_EQ(rt::readWholeFile(diary.file("rj.bak")).value(), backup);
+        EXPECT_TRUE(rt::readWholeFile(diary.file("rj.bak")) == backup);
     }
 }
 

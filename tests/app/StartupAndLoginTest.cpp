@@ -1,4 +1,5 @@
 #include "DiaryHarness.h"
+#include "UnusableDiaries.h"
 
 #include "accounts/PasswordDigest.h"
 #include "accounts/handlers/LoginWindow.h"
@@ -306,27 +307,18 @@ TEST(Startup, AnUnreadableDiaryFileIsNamedAndLeftAlone)
     }
 }
 
-// When no password can let anyone in, the login says why, at once and at
-// every try, instead of calling the password wrong.
-TEST(LoginWindow, ADiaryWithoutAUserOrThatCannotBeOpenedIsNamedAtEveryTry)
+// When no password can let anyone in, or the diary is one the program
+// would lose entries in, the login says why, at once and at every try,
+// instead of calling the password wrong.
+TEST(LoginWindow, ADiaryThatCannotBeUsedIsNamedAtEveryTry)
 {
-    const struct {
-        const char* what;
-        const char* statement;
-        QString says;
-    } cases[] = {
-        {"no user row", "delete from 用户", "日记文件中没有任何用户，无法登录："},
-        {"no 用户 table", "drop table 用户", "无法打开日记文件："},
-    };
-    for (const auto& c : cases) {
+    std::vector<UnusableDiary> cases = unusableDiaries();
+    cases.push_back({"no 用户 table", {"drop table 用户"}, "缺少表“用户”"});
+    for (const UnusableDiary& c : cases) {
         SCOPED_TRACE(c.what);
         DiaryHarness diary;
         ASSERT_TRUE(rt::writeFileWhole(diary.file("rj.fdb"), store::databaseTemplate()));
-        {
-            store::Database db;
-            ASSERT_TRUE(db.open(diary.file("rj.fdb"), "admin", {}));
-            ASSERT_TRUE(db.execute(c.statement));
-        }
+        ASSERT_TRUE(changeDatabase(diary.file("rj.fdb"), c.statements));
         diary.whenLoginShows([&](rt::Form& login) {
             login.control<QLineEdit>("用户名框").setText("砚舟");
             DiaryHarness::typePasswordAndEnter(login, "8");
@@ -338,7 +330,8 @@ TEST(LoginWindow, ADiaryWithoutAUserOrThatCannotBeOpenedIsNamedAtEveryTry)
         EXPECT_EQ(diary.mainWindowShows(), 0);
         ASSERT_EQ(diary.platform.messages.size(), 3);
         for (const rt::MessageBoxRequest& message : diary.platform.messages) {
-            EXPECT_TRUE(message.text.startsWith(c.says) && message.text.contains(diary.file("rj.fdb")))
+            EXPECT_TRUE(message.text.startsWith("无法打开日记文件：") && message.text.contains(diary.file("rj.fdb")) &&
+                        message.text.contains(c.named))
                 << message.text.toStdString();
             EXPECT_EQ(message.icon, rt::MsgIcon::Stop);
         }

@@ -3,11 +3,14 @@
 // day, and find the diary as it was at the export after the restart.
 
 #include "DiaryHarness.h"
+#include "UnusableDiaries.h"
 
 #include "app/ProgramMain.h"
 #include "editor/HtmlEditor.h"
 #include "runtime/Form.h"
 #include "runtime/controls/ReportList.h"
+#include "runtime/core/WholeFile.h"
+#include "store/DiaryDatabase.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +86,36 @@ TEST_F(CopiesOfTheDiary, ARestartAfterAnImportShowsTheImportedEntries)
     EXPECT_EQ(afterRestart, (QStringList{"砚舟日记帮助", "导出那天"}));
     EXPECT_EQ(diary.platform.messageTexts(),
               (QStringList{"日记保存成功", "数据导出成功!", "日记保存成功", "数据导入成功!重新启动日记生效！"}));
+}
+
+// A diary whose trigger deletes every other entry at each save is refused
+// at the import, so the next save, the end and the next start keep every
+// entry, in rj.fdb and in rj.bak.
+TEST_F(CopiesOfTheDiary, AnImportedTriggerNeverReachesTheDiary)
+{
+    const QString wipe = usb.filePath("wipe.fdb");
+    ASSERT_TRUE(rt::writeFileWhole(wipe, store::databaseTemplate()));
+    ASSERT_TRUE(changeDatabase(wipe, unusableDiaries().front().statements));
+    const QStringList kept{"砚舟日记帮助", "第一天", "第二天"};
+    run([&](rt::Form& main) {
+        save(main, "第一天");
+        diary.platform.openFileAnswers = {wipe};
+        trayMenu(main, "导入数据(恢复)");
+        EXPECT_FALSE(main.isDestroyed());
+        save(main, "第二天");
+        EXPECT_EQ(titles(main), kept);
+    });
+    QStringList afterRestart;
+    run([&](rt::Form& main) { afterRestart = titles(main); });
+    EXPECT_EQ(afterRestart, kept);
+    const QStringList shown = diary.platform.messageTexts();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[1].contains("触发器“wipe”")) << shown[1].toStdString();
+    EXPECT_EQ(shown[2], "日记保存成功");
+    store::Database backup;
+    ASSERT_TRUE(backup.open(store::diaryBackupPath(diary.folder()), "admin", {}));
+    const int rows = backup.query("select count(*) as entries from rj");
+    EXPECT_EQ(backup.field(rows, "entries").toInt(), kept.size());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "AbandonedTemporary.h"
 #include "runtime/core/IniFile.h"
 #include "runtime/core/TextCodec.h"
 #include "runtime/core/WholeFile.h"
@@ -9,12 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// The unprivileged user of Debian systems.
+constexpr uid_t Nobody = 65534;
 
 TEST(WholeFile, WriteReplacesTheTargetAndLeavesNoTemporaryBehind)
 {
@@ -111,40 +118,105 @@ TEST(WholeFile, SameFileSeesThroughLinksAndOtherNamesAlsoBeforeTheFileExists)
         EXPECT_EQ(rt::sameFile(c.first, c.second), c.same) << c.second.toStdString();
 }
 
-// Temporary files that a killed writer left are removed; one that a
-// running writer holds locked stays, and so does anything not of its naming.
-TEST(WholeFile, AbandonedTemporariesGoButALockedOneStays)
+// The names of the files in a folder, sorted, in one line.
+std::string filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.sort();
+    return names.join(' ').toStdString();
+}
+
+// Temporary files that killed writers left are removed, with their
+// journals; one that a running writer holds locked stays, with its journal,
+// and so does every hidden file of the user's, also one shaped like an
+// abandoned copy but not quite of its naming.
+TEST(WholeFile, AbandonedTemporariesGoButALockedOneAndTheUsersOwnFilesStay)
 {
     QTemporaryDir dir;
     const auto make = [&](const QString& name, mode_t mode = 0600) {
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(rt::writeFileWhole(path, "x"));
+        EXPECT_TRUE(rt::writeFileWhole(path, "the user's"));
         EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
     };
-    for (const char* name : {".rj.bak.a1B2c3", ".rj.fdb.ZZ9x0q", ".rj.fdb.ZZ9x0q-wal", ".rj.fdb.ZZ9x0q-shm",
-                                ".export.fdb.Qw3rTy", ".Skin.ini.000000", ".gone.fdb.abcdef-journal"})
+    const QString killedBackup = abandonedTemporary(dir.filePath("rj.bak"));
+    const QString killedCopy = abandonedTemporary(dir.filePath("rj.fdb"));
+    const QString killedSkin = abandonedTemporary(dir.filePath("Skin.ini"));
+    const QString gone = abandonedTemporary(dir.filePath("export.fdb"));
+    ASSERT_FALSE(killedBackup.isEmpty() || killedCopy.isEmpty() || killedSkin.isEmpty() || gone.isEmpty());
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        make(QFileInfo(killedCopy + journal).fileName());
+    make(QFileInfo(gone + "-journal").fileName());
+    ASSERT_TRUE(QFile::remove(gone));
+
+    const QString leftover = QFileInfo(killedBackup).fileName();
+    QStringList users{".notes.backup", ".diary.latest", ".rj.fdb.backup", ".rj.before", ".bashrc.before",
+                      ".notes.backup-journal", ".rj.bak.a1B2c3", ".rj.fdb.ZZ9x0q-journal", leftover.chopped(1),
+                      leftover + "7", leftover.mid(1), leftover + "-backup", "rj.fdb"};
+    for (const QString& name : users)
         make(name);
-    // Not of the program's naming, or not the owner's alone.
-    for (const char* name : {"rj.fdb", ".rj.bak.toolong7", ".rj.bak.sh0rt", "rj.bak.a1B2c3", ".a1B2c3"})
-        make(name);
-    make(".shared.fdb.a1B2c3", 0644);
-    ASSERT_TRUE(QDir(dir.path()).mkdir(".folder.fdb.a1B2c3"));
+    // Of the naming, but not the owner's alone.
+    const QString shared = QFileInfo(abandonedTemporary(dir.filePath("shared.fdb"))).fileName();
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(shared)).constData(), 0644), 0);
+    users << shared;
+    const QString folderName = QFileInfo(killedSkin).fileName() + "-journal";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(folderName));
 
     rt::TemporaryFile running(dir.filePath("rj.bak"));
     ASSERT_TRUE(running.isOpen());
     ASSERT_TRUE(running.write("being written"));
-    const QString runningName = QFileInfo(running.path()).fileName();
+    // The engine's journal of the copy being written.
+    const QString runningJournal = QFileInfo(running.path() + "-journal").fileName();
+    make(runningJournal);
     rt::removeAbandonedTemporaries(dir.path());
 
-    QStringList expected{"rj.fdb", ".rj.bak.toolong7", ".rj.bak.sh0rt", "rj.bak.a1B2c3", ".a1B2c3",
-                         ".shared.fdb.a1B2c3", runningName};
+    QStringList expected = users << QFileInfo(running.path()).fileName() << runningJournal;
     expected.sort();
-    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    left.sort();
-    EXPECT_EQ(left, expected);
-    EXPECT_TRUE(QFileInfo(dir.filePath(".folder.fdb.a1B2c3")).isDir());
+    EXPECT_EQ(filesIn(dir.path()), expected.join(' ').toStdString());
+    EXPECT_TRUE(QFileInfo(dir.filePath(folderName)).isDir());
+    for (const QString& name : users.mid(0, 6))
+        EXPECT_TRUE(rt::readWholeFile(dir.filePath(name)) == "the user's") << name.toStdString();
     EXPECT_TRUE(running.commit());
     EXPECT_EQ(rt::readWholeFile(dir.filePath("rj.bak")).value(), QByteArray("being written"));
+}
+
+// Runs `act` as a user without root's right to write any file: in a child
+// process that takes the id of "nobody" when the tests run as root. The
+// child's exit code carries the answer.
+bool asUnprivilegedUser(const std::function<bool()>& act)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(2);
+        ::_exit(act() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not take another user's id";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file its owner made read-only is not replaced by a write, though the
+// folder would let a rename replace it; a writable one beside it is.
+TEST(WholeFile, AReadOnlyTargetIsNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString readOnly = dir.filePath("rj.bak");
+    const QString writable = dir.filePath("Skin.ini");
+    ASSERT_TRUE(rt::writeFileWhole(readOnly, "kept"));
+    ASSERT_TRUE(rt::writeFileWhole(writable, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0400), 0);
+    if (::geteuid() == 0) {
+        for (const QString& path : {dir.path(), readOnly, writable})
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+    }
+    EXPECT_FALSE(asUnprivilegedUser([&] { return rt::writeFileWhole(readOnly, "replaced"); }));
+    EXPECT_TRUE(asUnprivilegedUser([&] { return rt::writeFileWhole(writable, "new"); }));
+    EXPECT_EQ(rt::readWholeFile(readOnly).value(), QByteArray("kept"));
+    EXPECT_EQ(rt::readWholeFile(writable).value(), QByteArray("new"));
+    EXPECT_EQ(filesIn(dir.path()), "Skin.ini rj.bak");
 }
 
 TEST(WholeFile, ReadingAMissingFileGivesNothing)

@@ -2,6 +2,7 @@
 // consistent snapshot, and the target is always either the old file or the
 // complete new copy, also when the copying process is killed.
 
+#include "UnusableDiaries.h"
 #include "store/Database.h"
 #include "store/DatabaseCopy.h"
 #include "store/DiaryDatabase.h"
@@ -48,10 +49,7 @@ protected:
     QString otherDatabase(const QString& name, const QStringList& statements)
     {
         const QString path = diary(name, "x");
-        store::Database db;
-        EXPECT_TRUE(db.open(path, "admin", {}));
-        for (const QString& statement : statements)
-            EXPECT_TRUE(db.execute(statement)) << statement.toStdString();
+        EXPECT_TRUE(changeDatabase(path, statements)) << statements.join("; ").toStdString();
         return path;
     }
 
@@ -86,8 +84,7 @@ TEST_F(DatabaseCopyTest, OnlyASoundDiaryPassesTheCheck)
     rt::writeFileWhole(file("picture.gif"), QByteArray("GIF89a\x01\x00\x01\x00", 10) + QByteArray(500, '\x7f'));
     rt::writeFileWhole(file("truncated.fdb"), diaryBytes.left(diaryBytes.size() / 2));
     rt::writeFileWhole(file("empty.fdb"), {});
-    QByteArray torn = diaryBytes;
-    torn.replace(torn.size() - 4096, 4096, QByteArray(4096, '\xa5'));  // a page of noise
+    const QByteArray torn = withLastPageOfNoise(diaryBytes);
     rt::writeFileWhole(file("torn.fdb"), torn);
     QDir(folder.path()).mkdir("folder.fdb");
     const struct {
@@ -107,8 +104,36 @@ TEST_F(DatabaseCopyTest, OnlyASoundDiaryPassesTheCheck)
         {file("folder.fdb"), DiaryFileState::Missing},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(store::checkDiaryFile(c.path), c.state) << c.path.toStdString();
+        EXPECT_EQ(store::checkDiaryFile(c.path).state, c.state) << c.path.toStdString();
     EXPECT_EQ(rt::readWholeFile(file("torn.fdb")).value(), torn);  // the check reads only
+    // The quick check at start reads the tables, not every page.
+    EXPECT_EQ(store::checkDiaryTables(file("torn.fdb")).state, DiaryFileState::Good);
+}
+
+// Databases with every table and column that the program would still lose
+// entries in, or that no one could log in to, are no diary; the verdict
+// says what is wrong, at start as before a copy.
+TEST_F(DatabaseCopyTest, ADatabaseTheProgramCannotUseIsNoDiaryAndTheVerdictSaysWhy)
+{
+    int made = 0;
+    for (const UnusableDiary& unusable : unusableDiaries()) {
+        SCOPED_TRACE(unusable.what);
+        const QString path = otherDatabase(QStringLiteral("unusable%1.fdb").arg(++made), unusable.statements);
+        for (const store::DiaryFileVerdict& verdict : {store::checkDiaryFile(path), store::checkDiaryTables(path)}) {
+            EXPECT_EQ(verdict.state, DiaryFileState::NotADiary);
+            EXPECT_TRUE(verdict.problem.contains(unusable.named)) << verdict.problem.toStdString();
+        }
+    }
+    // What the program itself writes passes: the template's own kinds under
+    // other spellings, and more users after the first.
+    const QString good = otherDatabase("spelled.fdb", rebuildRj("编号 integer primary key autoincrement, 标题 varchar(255), "
+                                                                "日期 CLOB, 背景颜色, 内容 text, 表情 blob, 天气 int"));
+    {
+        store::Database db;
+        ASSERT_TRUE(db.open(good, "admin", {}));
+        ASSERT_TRUE(db.execute("insert into 用户 (用户名, 密码) values (NULL, NULL)"));
+    }
+    EXPECT_EQ(store::checkDiaryFile(good).state, DiaryFileState::Good) << store::checkDiaryFile(good).problem.toStdString();
 }
 
 TEST_F(DatabaseCopyTest, CopyReplacesTheTargetWithTheSourceAndIsTheOwnersAloneWhateverTheUmask)
@@ -156,8 +181,8 @@ TEST_F(DatabaseCopyTest, ASourceLockedByAnotherConnectionIsBusyNotDamaged)
     ASSERT_TRUE(writer.execute("begin exclusive"));
     ASSERT_TRUE(writer.execute("update rj set 标题='写到一半'"));
     EXPECT_EQ(store::copyDiaryDatabase(from, file("rj.bak")), CopyResult::SourceBusy);
-    EXPECT_EQ(store::checkDiaryFile(from), DiaryFileState::Busy);
-    EXPECT_EQ(store::checkDiaryTables(from), DiaryFileState::Busy);
+    EXPECT_EQ(store::checkDiaryFile(from).state, DiaryFileState::Busy);
+    EXPECT_EQ(store::checkDiaryTables(from).state, DiaryFileState::Busy);
     ASSERT_TRUE(writer.execute("commit"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rj.fdb"});
     EXPECT_EQ(store::copyDiaryDatabase(from, file("rj.bak")), CopyResult::Copied);
@@ -183,6 +208,7 @@ TEST_F(DatabaseCopyTest, ARefusedOrFailedCopyLeavesTheTargetAndNoTemporaryFile)
     const QByteArray before = rt::readWholeFile(to).value();
     rt::writeFileWhole(file("picture.gif"), QByteArray(3000, 'p'));
     QDir(folder.path()).mkpath("occupied/inside");
+    rt::writeFileWhole(file("torn.fdb"), withLastPageOfNoise(store::databaseTemplate()));
     const struct {
         QString from;
         QString to;
@@ -190,7 +216,9 @@ TEST_F(DatabaseCopyTest, ARefusedOrFailedCopyLeavesTheTargetAndNoTemporaryFile)
     } cases[] = {
         {file("missing.fdb"), to, CopyResult::SourceMissing},
         {file("picture.gif"), to, CopyResult::SourceDamaged},
+        {file("torn.fdb"), to, CopyResult::SourceDamaged},
         {otherDatabase("other.db", {"drop table rj"}), to, CopyResult::SourceNotADiary},
+        {otherDatabase("wipe.db", unusableDiaries().front().statements), to, CopyResult::SourceNotADiary},
         {diary("rj.fdb", "新"), file("no/such/folder/rj.bak"), CopyResult::WriteFailed},
         {file("rj.fdb"), file("occupied"), CopyResult::WriteFailed},  // a folder is in the way
     };
@@ -198,7 +226,7 @@ TEST_F(DatabaseCopyTest, ARefusedOrFailedCopyLeavesTheTargetAndNoTemporaryFile)
         EXPECT_EQ(store::copyDiaryDatabase(c.from, c.to), c.result) << c.from.toStdString();
     EXPECT_EQ(rt::readWholeFile(to).value(), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"other.db", "picture.gif", "rj.bak", "rj.fdb"}));
+              (QStringList{"other.db", "picture.gif", "rj.bak", "rj.fdb", "torn.fdb", "wipe.db"}));
 }
 
 TEST_F(DatabaseCopyTest, CopyIsTheLastCommittedStateWhileAnotherConnectionWrites)
@@ -259,7 +287,7 @@ TEST_F(DatabaseCopyTest, AKillDuringACopyLeavesTheTargetOldOrNew)
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        ASSERT_EQ(store::checkDiaryFile(target), DiaryFileState::Good) << "round " << round;
+        ASSERT_EQ(store::checkDiaryFile(target).state, DiaryFileState::Good) << "round " << round;
         const QString title = titleIn(target);
         ASSERT_TRUE(expected.contains(title)) << title.toStdString();
         seen << title;

@@ -9,6 +9,7 @@
 #include "runtime/Form.h"
 #include "store/Database.h"
 #include "store/DiaryDatabase.h"
+#include "store/DiaryFileCheck.h"
 #include "store/ScopedRecordSet.h"
 
 #include <QDir>
@@ -26,17 +27,22 @@ QString fieldText(store::Database& db, int recordSet, const QString& column)
 }
 
 // What keeps every password out, said instead of "wrong password": the
-// diary could not be opened, its users could not be read, or it has none.
+// diary could not be opened (among the reasons, it has no user who can log
+// in), or its users could not be read.
 std::optional<QString> loginTrouble(diary::DiaryContext& diary, const rt::Form& login)
 {
     store::Database& db = diary.database(login);
     const QString file = QDir::toNativeSeparators(store::diaryDatabasePath(diary.programFolder));
-    if (!db.isOpen())
-        return QStringLiteral("无法打开日记文件：%1\n该文件已损坏、缺少日记的表或列，或正被其他程序使用。请检查该文件，或点击“退 出”。").arg(file);
+    if (!db.isOpen()) {
+        // A file the program cannot use as its diary says why.
+        const store::DiaryFileVerdict verdict = store::checkDiaryTables(store::diaryDatabasePath(diary.programFolder));
+        const QString why = verdict.state == store::DiaryFileState::NotADiary
+                                ? verdict.problem + QStringLiteral("。")
+                                : QStringLiteral("该文件已损坏、无法读取，或正被其他程序使用。");
+        return QStringLiteral("无法打开日记文件：%1\n%2请检查该文件，或点击“退 出”。").arg(file, why);
+    }
     if (diary.globals.loginRecordSet == store::Database::NoRecordSet)
         return QStringLiteral("无法读取日记文件中的用户：%1\n该文件可能正被其他程序使用。请稍后再启动，或点击“退 出”。").arg(file);
-    if (db.atEnd(diary.globals.loginRecordSet))
-        return QStringLiteral("日记文件中没有任何用户，无法登录：%1\n请检查该文件，或点击“退 出”。").arg(file);
     return std::nullopt;
 }
 

@@ -45,8 +45,14 @@ bool stillNamed(int fd, const QString& path)
            open.st_ino == named.st_ino;
 }
 
-// An abandoned temporary file, or an engine's journal beside one.
-const QRegularExpression TemporaryName(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}(-wal|-shm|-journal)?$"));
+// Temporary files carry a marker that no person would put in a name of
+// their own, so the clean-up never takes a user's hidden file.
+const QString TemporaryMarker = QStringLiteral(".yanzhou-diary-partial-");
+
+// An abandoned temporary file, or an engine's journal beside one: exactly
+// the form TemporaryFile makes, the six characters mkostemp fills in last.
+const QRegularExpression TemporaryName(QStringLiteral("^\\..+") + QRegularExpression::escape(TemporaryMarker) +
+                                       QStringLiteral("[A-Za-z0-9]{6}(-wal|-shm|-journal)?$"));
 
 bool ownersOwnRegularFile(const QString& path)
 {
@@ -122,7 +128,8 @@ TemporaryFile::TemporaryFile(const QString& target) : target_(writeTarget(target
     const QFileInfo file(target_);
     if (file.exists() && !file.isWritable())
         return;
-    const QByteArray pattern = native(file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".XXXXXX"));
+    const QByteArray pattern =
+        native(file.absolutePath() + QStringLiteral("/.") + file.fileName() + TemporaryMarker + QStringLiteral("XXXXXX"));
     // A clean-up at another copy's start may remove the new file before it
     // is locked; then a fresh one is made.
     for (int attempt = 0; attempt < 3; ++attempt) {

@@ -26,7 +26,7 @@ QString writeTarget(const QString& path);
 // same device and inode (a hard link).
 bool sameFile(const QString& first, const QString& second);
 
-// A temporary file ".<name>.XXXXXX" beside the write target of `target`,
+// A temporary file ".<name>.yanzhou-diary-partial-XXXXXX" beside the write target of `target`,
 // owner-only whatever the umask, and locked for as long as it is open, so
 // that removeAbandonedTemporaries of another copy of the program leaves it
 // alone. It replaces the target only when committed and is removed
@@ -54,7 +54,7 @@ private:
 // Removes the temporary files in `folder` that a writer killed midway left
 // behind: those of TemporaryFile's naming, the owner's alone, that no
 // running writer holds locked, with the journal files an engine kept beside
-// them.
+// them. A hidden file of any other name is the user's and stays.
 void removeAbandonedTemporaries(const QString& folder);
 
 // Takes away the access of group and others from an existing file.

@@ -44,22 +44,23 @@ void showPlain(diary::DiaryContext& diary, const QString& text)
 struct RefusalTexts {
     const char* missing;  // null: say nothing
     const char* damaged;
-    const char* notADiary;
+    const char* notADiary;  // %1: what is wrong with the file
     const char* busy;
     const char* writeFailed;
 };
 
 const RefusalTexts ImportRefusals{"找不到所选文件，数据未导入：", "所选文件已损坏或不是数据库文件，数据未导入：",
-                                  "所选文件不是砚舟日记的数据文件，数据未导入：",
+                                  "所选文件不能用作砚舟日记的数据文件：%1。数据未导入：",
                                   "所选文件正被其他程序使用，数据未导入。请稍后再试：", "无法写入日记文件，数据未导入："};
 // No rj.bak yet (the first run): the restore does nothing.
-const RefusalTexts RestoreRefusals{nullptr, "备份文件已损坏，无法还原：", "备份文件不是砚舟日记的数据文件，无法还原：",
+const RefusalTexts RestoreRefusals{nullptr, "备份文件已损坏，无法还原：", "备份文件不能用作砚舟日记的数据文件：%1。无法还原：",
                                    "备份文件正被其他程序使用，数据未还原。请稍后再试：",
                                    "无法写入日记文件，数据未还原："};
 
-void reportRefusal(diary::DiaryContext& diary, CopyResult result, const RefusalTexts& texts, const QString& source)
+void reportRefusal(diary::DiaryContext& diary, const DatabaseCopy& copy, const RefusalTexts& texts,
+                   const QString& source)
 {
-    switch (result) {
+    switch (copy.result()) {
     case CopyResult::Copied:
         return;
     case CopyResult::SourceMissing:
@@ -69,7 +70,7 @@ void reportRefusal(diary::DiaryContext& diary, CopyResult result, const RefusalT
     case CopyResult::SourceDamaged:
         return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.damaged), source);
     case CopyResult::SourceNotADiary:
-        return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.notADiary), source);
+        return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.notADiary).arg(copy.problem()), source);
     case CopyResult::SourceBusy:
         return rt::showFileFailure(diary.platform, QString::fromUtf8(texts.busy), source);
     case CopyResult::WriteFailed:
@@ -85,15 +86,14 @@ bool replaceDiaryFile(diary::DiaryContext& diary, const QString& source, const R
 {
     DatabaseCopy copy(source, diaryPath(diary));
     if (copy.result() != CopyResult::Copied) {
-        reportRefusal(diary, copy.result(), texts, source);
+        reportRefusal(diary, copy, texts, source);
         return false;
     }
     Database& db = mainDatabase(diary);
     db.closeFile();
-    const CopyResult result = copy.commit();
-    if (result != CopyResult::Copied) {
+    if (copy.commit() != CopyResult::Copied) {
         openDiaryDatabase(db, diary.programFolder);
-        reportRefusal(diary, result, texts, source);
+        reportRefusal(diary, copy, texts, source);
         return false;
     }
     return true;
