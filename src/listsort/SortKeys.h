@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QString>
 
+#include <limits>
+
 namespace listsort {
 
 enum SortKind : int {
@@ -29,9 +31,9 @@ inline constexpr double NoNumberValue = 0;
 double numberValue(const QString& text);
 
 // Days since 1899-12-30 with the time of day as a fraction, for texts such as
-// "2010-8-22", "2010/8/2" or "2010-8-22 10:30:05"; every other text gives
-// NoDateValue.
-inline constexpr double NoDateValue = 0;
+// "2010-8-22", "2010/8/2" or "2010-8-22 10:30:05" (negative before 1899-12-30);
+// every other text gives NoDateValue, which lies below every date.
+inline constexpr double NoDateValue = std::numeric_limits<double>::lowest();
 double dateValue(const QString& text);
 
 // -1, 0 or 1 as `a` is below, equal to or above `b`, with SortTolerance.

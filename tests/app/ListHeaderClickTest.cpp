@@ -141,17 +141,64 @@ TEST_F(ListHeaderClick, AfterASortDeleteRemovesTheShownEntryAlsoWhenItIsNumbered
     EXPECT_EQ(titles(), QStringList{"一号"});
 }
 
-// A date text that is no date counts as the earliest date in both passes,
-// so the dated entries stay in date order around the undated ones.
+// The titles stand in text order under ↓ and in its exact reverse under ↑,
+// whether or not some of them start with a number: the pass that sets the
+// direction keeps the text order instead of reversing the titles that hold
+// no number (by number they all tie).
+TEST_F(ListHeaderClick, TitlesStandInTextOrderUnderDownAndInItsReverseUnderUp)
+{
+    const struct {
+        const char* name;
+        QStringList stored;     // in the order of the refresh
+        QStringList ascending;  // the order under ↓: numbers, Chinese by pinyin, Latin
+    } cases[] = {
+        {"no title starts with a number", {"北京", "abc", "Z", "a", "中文", "time"},
+         {"北京", "中文", "a", "abc", "time", "Z"}},
+        {"some titles start with a number",
+         {"Z", "中文", "10天", "a", "time", "2月游记", "B标题", "abc", "1日", "北京"},
+         {"1日", "2月游记", "10天", "北京", "中文", "a", "abc", "B标题", "time", "Z"}},
+        {"every title starts with a number", {"10天", "2天", "1日", "3号"}, {"1日", "2天", "3号", "10天"}},
+        {"one title", {"日记"}, {"日记"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            store::Database db;
+            ASSERT_TRUE(db.open(diary.file("rj.fdb"), "admin", {}));
+            ASSERT_TRUE(db.execute("delete from rj"));
+            for (const QString& title : c.stored)
+                ASSERT_TRUE(db.execute("insert into rj (标题,日期,内容) values (?,'2012-1-1','<P>x</P>')", {title}));
+        }
+        click("刷新按钮");
+        ASSERT_EQ(titles(), c.stored);
+        QStringList descending = c.ascending;
+        std::reverse(descending.begin(), descending.end());
+
+        clickHeader(0);  // the title column starts without a mark
+        clickHeader(1);
+        EXPECT_EQ(list().columnTitle(1), "标 题↑");
+        EXPECT_EQ(titles(), descending);
+        clickHeader(1);
+        EXPECT_EQ(list().columnTitle(1), "标 题↓");
+        EXPECT_EQ(titles(), c.ascending);
+        clickHeader(1);
+        EXPECT_EQ(titles(), descending);
+    }
+}
+
+// A date text that is no date counts as below every date in both passes,
+// so the dated entries stay in date order around the undated ones; dates
+// before 1899-12-30 too.
 TEST_F(ListHeaderClick, TextsThatAreNoDatesSortBelowEveryDate)
 {
-    const QStringList dated = {"2012-12-31", "2012-5-1", "2012-1-2", "2011-7-7", "2009-1-24"};  // the last: help
+    const QStringList dated = {"2012-12-31", "2012-5-1", "2012-1-2", "2011-7-7", "2009-1-24",  // help
+                               "1899-12-30", "1899-12-29", "1800-1-1"};
     const QStringList undated = {"20120301", "2012-13-45", "2012-2-30", "", "日记"};
     {
         store::Database db;
         ASSERT_TRUE(db.open(diary.file("rj.fdb"), "admin", {}));
-        const QStringList mixed = {"2012-5-1", "20120301", "2011-7-7", "2012-13-45", "2012-12-31",
-                                   "2012-2-30", "", "2012-1-2", "日记"};
+        const QStringList mixed = {"2012-5-1", "1800-1-1", "20120301", "2011-7-7", "2012-13-45", "1899-12-30",
+                                   "2012-12-31", "2012-2-30", "", "1899-12-29", "2012-1-2", "日记"};
         for (const QString& date : mixed)
             ASSERT_TRUE(db.execute("insert into rj (标题,日期,内容) values ('x',?,'<P>x</P>')", {date}));
     }

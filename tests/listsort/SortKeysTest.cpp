@@ -34,9 +34,21 @@ TEST(SortKeys, DateValueReadsDiaryDatesAndIgnoresTheRest)
     EXPECT_DOUBLE_EQ(dateValue("2010-8-22 12:00"), day + 0.5);
     EXPECT_DOUBLE_EQ(dateValue("2010-8-22 06:00:00"), day + 0.25);
     EXPECT_LT(dateValue("2010-8-2"), day);
+    EXPECT_DOUBLE_EQ(dateValue("1899-12-30"), 0);
+    EXPECT_DOUBLE_EQ(dateValue("1899-12-29"), -1);
     for (const char* noDate : {"", "日记", "2010-8", "2010-13-1", "2010-2-30", "2010-8-22x", "2010-8-22 25:00",
                                "20100822"})
         EXPECT_DOUBLE_EQ(dateValue(noDate), NoDateValue) << noDate;
+}
+
+// A text that is no date is below every date, also those before the
+// serial's epoch, and all such texts are equal keys.
+TEST(SortKeys, NoDateIsBelowEveryDate)
+{
+    for (const char* date : {"1-1-1", "1800-1-1", "1899-12-29 23:59:59", "1899-12-30", "9999-12-31 23:59"})
+        EXPECT_EQ(compareNumbers(NoDateValue, dateValue(date)), -1) << date;
+    EXPECT_EQ(compareNumbers(dateValue("1800-1-1"), NoDateValue), 1);
+    EXPECT_EQ(compareNumbers(dateValue("日记"), dateValue("2010-13-1")), 0);
 }
 
 // A date column sorted as numbers keeps its date order: the number of a

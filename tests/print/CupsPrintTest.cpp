@@ -40,6 +40,8 @@ protected:
     {
         if (outFolder_.isEmpty())
             return;  // skipped before the scheduler ran: nothing printed
+        if (platform().printed.isEmpty())
+            return;  // nothing sent: a new PDF is another test's, running beside this one
         for (const QString& path : pdfFilesIn(outFolder_))
             if (!before_.contains(path))
                 QFile::remove(path);
@@ -92,6 +94,30 @@ TEST_F(CupsPrinting, AQueueOtherThanTheDefaultPrintsTheEntrysHtmlAndTheDefaultSt
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin:\n" << text.toStdString();
     EXPECT_EQ(cups_.completedJobs("DiaryPDF"), 1);
     EXPECT_EQ(cups_.completedJobs("DiaryDefault"), 0) << "the job went to the chosen queue, not the default";
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), "DiaryDefault");
+}
+
+// A queue that refuses jobs ("not accepting jobs") gets nothing, and the
+// user is told that the entry did not reach the printer.
+TEST_F(CupsPrinting, AQueueThatRefusesJobsIsReported)
+{
+    ASSERT_TRUE(cups_.rejectJobs("DiaryPDF")) << cups_.log().toStdString();
+    click("超级按钮1");
+    writeEntry("打印", "<P>没有送到</P>");
+
+    withPrintWindow([&](rt::Form& window) {
+        choosePrinter(window, "DiaryPDF");
+        startPrinting(window);
+        EXPECT_FALSE(window.isDestroyed());
+    });
+    ASSERT_EQ(platform().messages.size(), 1);
+    const rt::MessageBoxRequest& message = platform().messages.first();
+    EXPECT_TRUE(message.text.contains("日记没有送到打印机“DiaryPDF”")) << message.text.toStdString();
+    EXPECT_EQ(message.icon, rt::MsgIcon::Warning);
+    EXPECT_TRUE(platform().printed.isEmpty());
+    EXPECT_TRUE(cups_.waitUntilIdle(30000));
+    EXPECT_EQ(cups_.completedJobs("DiaryPDF"), 0);
+    EXPECT_EQ(cups_.completedJobs("DiaryDefault"), 0);
     EXPECT_EQ(QPrinterInfo::defaultPrinterName(), "DiaryDefault");
 }
 

@@ -75,6 +75,36 @@ TEST_F(PrintWindow, TheDefaultPrinterShowsClearOfTheList)
     });
 }
 
+// A default printer's name too long for its label is cut in the middle,
+// so it still reads as that printer, and shows whole on hover.
+TEST_F(PrintWindow, ALongDefaultPrinterNameIsCutInTheMiddleAndShowsWholeOnHover)
+{
+    const QString longName = "办公室激光打印机_HP_LaserJet_Pro_M404dn_彩色双面_二楼";
+    platform().printers << longName;
+    platform().defaultPrinter = longName;
+    withPrintWindow([&](rt::Form& window) {
+        const QLabel& label = window.control<QLabel>("标签3");
+        const QString shown = label.text();
+        EXPECT_NE(shown, longName);
+        EXPECT_TRUE(shown.startsWith("办公室激光打印机")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("二楼")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width());
+        EXPECT_LE(label.sizeHint().width(), label.width());
+        EXPECT_FALSE(label.wordWrap()) << "one line, never the first words alone";
+        EXPECT_EQ(label.toolTip(), longName);
+        if (qEnvironmentVariableIsSet("DIARY_SCREENSHOTS"))
+            window.grab().save(qEnvironmentVariable("DIARY_SCREENSHOTS") + "/print-window.png");
+    });
+
+    // A name that fits shows whole.
+    platform().defaultPrinter = "PDF";
+    withPrintWindow([&](rt::Form& window) {
+        EXPECT_EQ(window.control<QLabel>("标签3").text(), "PDF");
+        EXPECT_EQ(window.control<QLabel>("标签3").toolTip(), "PDF");
+    });
+}
+
 TEST_F(PrintWindow, WithoutAChosenPrinterItOnlyAsksForOne)
 {
     const struct {

@@ -26,6 +26,7 @@ const QString CupsPdfModel = QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")
 const QString CupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
 const QString Lpadmin = QStringLiteral("/usr/sbin/lpadmin");
 const QString Lpstat = QStringLiteral("/usr/bin/lpstat");
+const QString Cupsreject = QStringLiteral("/usr/sbin/cupsreject");
 
 bool writeText(const QString& path, const QString& text)
 {
@@ -126,6 +127,11 @@ bool PrivateCups::waitUntilIdle(int timeoutMs)
         QThread::msleep(200);
     }
     return false;
+}
+
+bool PrivateCups::rejectJobs(const QString& queue)
+{
+    return runTool(Cupsreject, {"-r", "closed for the test", queue}, 10000).succeeded();
 }
 
 int PrivateCups::completedJobs(const QString& queue)

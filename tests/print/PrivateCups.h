@@ -26,6 +26,8 @@ public:
     static QString pdfFolder();
     // Waits (bounded) until the queue has no unfinished job; false on timeout.
     bool waitUntilIdle(int timeoutMs);
+    // Makes the queue refuse new jobs ("not accepting jobs"), as cupsreject does.
+    bool rejectJobs(const QString& queue);
     // How many jobs the queue has finished.
     int completedJobs(const QString& queue);
     // The scheduler's log, for a failure message.

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QSettings>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +161,90 @@ TEST_F(QtPlatformDialogs, ColourDialogStartsFreshAndNothingIsWrittenOutsideThePr
     for (QDirIterator it(configHome->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
         outside << it.next();
     EXPECT_TRUE(outside.isEmpty()) << outside.join(", ").toStdString();
+}
+
+
+// The narrowest message boxes ("修改失败", "日记保存成功") show their title
+// whole: a box is at least as wide as its title in the title bar's bold font
+// beside the frame's icon and three buttons as wide as Windows draws them.
+TEST_F(QtPlatformDialogs, AMessageBoxIsWideEnoughForItsTitleAndTheFramesButtons)
+{
+    const MessageBoxRequest requests[] = {
+        {"修改失败", "提示", MsgIcon::Information, MsgButtons::Ok},
+        {"日记保存成功", "提示", MsgIcon::Information, MsgButtons::Ok},
+        {"是", {}, MsgIcon::None, MsgButtons::Ok},  // the program's name as the title
+        {"删除吗？", "确认删除这篇日记", MsgIcon::Question, MsgButtons::YesNo},
+    };
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    for (const MessageBoxRequest& request : requests) {
+        QString title;
+        int width = 0;
+        QStringList texts;
+        whenDialogShows([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            width = dialog.width();
+            texts = captionsOf(dialog);
+            if (qEnvironmentVariableIsSet("DIARY_SCREENSHOTS"))
+                dialog.grab().save(qEnvironmentVariable("DIARY_SCREENSHOTS") + "/message-" + request.text + ".png");
+        });
+        platform->messageBox(request);
+        ASSERT_FALSE(title.isEmpty()) << request.text.toStdString();
+        EXPECT_TRUE(texts.contains(request.text)) << texts.join(" / ").toStdString();
+        const int frameButtons = 3 * 46 + 32;
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + frameButtons)
+            << request.text.toStdString() << ", title " << title.toStdString();
+    }
+}
+
+// At the size the file dialogs open with, every column shows whole: the
+// date column (the last) holds its longest date, time included, inside the
+// list, with room left for a vertical scroll bar.
+TEST_F(QtPlatformDialogs, FileDialogsShowTheWholeModificationTime)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    for (const char* name : {"a.doc", "长的文件名字.doc"}) {
+        QFile file(programFolder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const auto check = [&](QDialog& dialog) {
+        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        for (int wait = 0; wait < 200 && details->model()->rowCount(details->rootIndex()) < 2; ++wait)
+            QTest::qWait(25);  // the folder is read in the background
+        ASSERT_GE(details->model()->rowCount(details->rootIndex()), 2);
+        const QHeaderView* header = details->header();
+        const int dateColumn = 3;
+        ASSERT_EQ(header->model()->headerData(dateColumn, Qt::Horizontal).toString(), "修改日期");
+        QStringList dates{QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
+        for (int row = 0; row < details->model()->rowCount(details->rootIndex()); ++row)
+            dates << details->model()->index(row, dateColumn, details->rootIndex()).data().toString();
+        const int margin = 2 * (details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1);
+        const int scrollBar = details->verticalScrollBar()->isVisible()
+                                  ? 0
+                                  : details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details);
+        const int start = header->sectionViewportPosition(dateColumn);
+        for (const QString& date : dates) {
+            ASSERT_TRUE(date.contains(':')) << date.toStdString();
+            const int needed = details->fontMetrics().horizontalAdvance(date) + margin;
+            EXPECT_GE(header->sectionSize(dateColumn), needed) << date.toStdString();
+            EXPECT_LE(start + needed, details->viewport()->width() - scrollBar)
+                << date.toStdString() << ": the list is " << details->viewport()->width() << " wide";
+        }
+        for (int column = 0; column < header->count(); ++column)
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                      details->viewport()->width() - scrollBar)
+                << column;
+        if (qEnvironmentVariableIsSet("DIARY_SCREENSHOTS"))
+            dialog.grab().save(qEnvironmentVariable("DIARY_SCREENSHOTS") + "/file-dialog.png");
+    };
+    whenDialogShows(check);
+    platform->openFileDialog({"*.doc|*.doc", programFolder.path(), {}, {}});
+    whenDialogShows(check);
+    platform->saveFileDialog({"*.doc|*.doc", programFolder.path(), {}, "日记.doc"});
+    QLocale::setDefault(before);
 }
 
 // Music makes GStreamer list its plug-ins; that list is kept in the

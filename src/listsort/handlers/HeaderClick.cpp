@@ -38,11 +38,17 @@ void onEntryListHeaderClicked(diary::DiaryContext& diary, int column)
     ReportListRows rows(list);
     const TickCount ticks = [&diary] { return diary.platform.tickCount(); };
 
-    // Titles and dates first go into their natural order; the second pass
-    // then keeps it where its keys tie and only sets the direction.
-    if (column == 1 || column == 2) {
+    // Titles and dates first go into their natural order. The second pass,
+    // which sets the direction, sorts by the same keys, so it keeps that order
+    // whole and only turns it round for a descending sort. By number, as the
+    // Parts have it, titles that hold no number would tie and be reversed by
+    // the insertion's tie rule (ascending: Z, time, B标题, abc, a); dates
+    // read as numbers would let a text that is no date ("20120301") move
+    // away from the other undated rows and scramble the dated ones.
+    const SortKind naturalKind = column == 1 ? SortKindText : column == 2 ? SortKindDate : SortKindNumber;
+    if (naturalKind != SortKindNumber) {
         const WaitCursor wait;
-        sortListByColumn(rows, column, column == 1 ? SortKindText : SortKindDate, true, true, ticks);
+        sortListByColumn(rows, column, naturalKind, true, true, ticks);
     }
 
     for (int j = 0; j < list.columnCount(); ++j) {
@@ -50,19 +56,15 @@ void onEntryListHeaderClicked(diary::DiaryContext& diary, int column)
             removeMarks(list, j);
     }
 
-    // Dates keep their date value in the pass that sets the direction: read
-    // as numbers, a text that is no date ("20120301", "2012-13-45") would
-    // move away from the other undated rows and scramble the dated ones.
-    const SortKind directionKind = column == 2 ? SortKindDate : SortKindNumber;
     QString title = list.columnTitle(column);
     if (title.contains(SortedAscendingMark)) {
-        sortListByColumn(rows, column, directionKind, true, false, ticks);
+        sortListByColumn(rows, column, naturalKind, true, false, ticks);
         title.replace(SortedAscendingMark, SortedDescendingMark);
     } else if (title.contains(SortedDescendingMark)) {
-        sortListByColumn(rows, column, directionKind, true, true, ticks);
+        sortListByColumn(rows, column, naturalKind, true, true, ticks);
         title.replace(SortedDescendingMark, SortedAscendingMark);
     } else {
-        sortListByColumn(rows, column, directionKind, true, false, ticks);
+        sortListByColumn(rows, column, naturalKind, true, false, ticks);
         title += SortedDescendingMark;
     }
     list.setColumnTitle(column, title);

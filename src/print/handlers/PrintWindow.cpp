@@ -6,6 +6,8 @@
 #include "forms/PrintWindowView.h"
 #include "runtime/Form.h"
 
+#include <QLabel>
+
 namespace print {
 
 namespace {
@@ -23,6 +25,16 @@ int selectedRow(const QListWidget& list)
     return selected.isEmpty() ? -1 : list.row(selected.first());
 }
 
+// A long name is cut in its middle, so its start and its end both show
+// (a cut after its first words would read as another printer); the whole
+// name shows on hover.
+void showPrinterName(QLabel& label, const QString& name)
+{
+    label.setWordWrap(false);
+    label.setText(label.fontMetrics().elidedText(name, Qt::ElideMiddle, label.contentsRect().width()));
+    label.setToolTip(name);
+}
+
 void onPrintButtonClicked(diary::DiaryContext& diary)
 {
     diary.runModalWindow(diary.createWindow(forms::printWindow()));
@@ -34,7 +46,7 @@ void onPrintWindowCreated(diary::DiaryContext& diary)
     const forms::PrintWindowView view(printWindow(diary));
     for (const QString& name : *diary.globals.printerNames)
         view.printers.addItem(name);
-    view.defaultPrinter.setText(diary.platform.defaultPrinterName());
+    showPrinterName(view.defaultPrinter, diary.platform.defaultPrinterName());
 }
 
 // The job goes to the chosen printer itself: the system's default printer,

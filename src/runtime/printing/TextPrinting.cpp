@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <cups/cups.h>
+
 namespace rt {
 
 namespace {
@@ -29,6 +31,32 @@ QString withLineFeeds(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// The CUPS queue behind an installed printer's name ("queue" or
+// "queue/instance"): whether it takes jobs now. A queue told to refuse them
+// (cupsreject, "not accepting jobs") drops every job, and Qt does not say so.
+// A queue CUPS does not describe is left to the job itself.
+bool queueAcceptsJobs(const QString& printerName)
+{
+    const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        return true;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
+    cupsFreeDests(1, dest);
+    return accepts;
+}
+
+// Qt hands the finished job to CUPS on this thread and drops CUPS's answer;
+// CUPS keeps it as the thread's last error. Its success codes lie below
+// IPP_STATUS_REDIRECTION_OTHER_SITE.
+bool cupsTookTheJob()
+{
+    return cupsLastError() < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
 }  // namespace
@@ -55,8 +83,10 @@ bool printTextOn(const QString& printerName, const QString& text)
     printer.setPrinterName(printerName);
     if (printer.printerName() != printerName)
         return false;
+    if (!queueAcceptsJobs(printerName))
+        return false;
     printer.setDocName(QStringLiteral("砚舟日记本"));
-    return printPlainText(printer, text);
+    return printPlainText(printer, text) && cupsTookTheJob();
 }
 
 }  // namespace rt

@@ -15,8 +15,8 @@ namespace rt {
 bool printPlainText(QPrinter& printer, const QString& text);
 
 // Sends the text straight to the named installed printer; the system's
-// default printer is left as it is. False when there is no such printer or
-// the job fails.
+// default printer is left as it is. False when there is no such printer,
+// its queue does not accept jobs, or the job fails or is refused.
 bool printTextOn(const QString& printerName, const QString& text);
 
 }  // namespace rt

@@ -15,9 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMediaPlayer>
@@ -55,6 +57,42 @@ QString qtFileFilter(const QString& filter)
     }
     return filters.join(QLatin1String(";;"));
 }
+
+namespace {
+
+// The window frame's icon and three buttons (minimise, maximise, close) as
+// wide as Windows draws them.
+constexpr int FrameButtonsWidth = 3 * 46 + 32;
+
+// The width a message box's title bar needs for the title, in the title
+// bar's bold font, beside the frame's buttons.
+int messageBoxMinimumWidth(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + FrameButtonsWidth;
+}
+
+// Qt sizes a message box by its text alone, fixing the size each time it is
+// shown, so a short text ("修改失败") cut the title 提示. An empty item as wide
+// as the title bar needs, laid over the buttons' row, makes the layout that
+// wide.
+void keepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    const int index = grid && buttons ? grid->indexOf(buttons) : -1;
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    const QMargins margins = grid->contentsMargins();
+    const int width = messageBoxMinimumWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), row, 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
 
 QtPlatform::QtPlatform(const QString& programFolder)
 {
@@ -107,6 +145,7 @@ MsgResult QtPlatform::messageBox(const MessageBoxRequest& request)
     case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
     }
+    keepTitleWhole(box);  // after the icon: setting it lays the box out anew
     switch (request.buttons) {
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
