@@ -139,6 +139,7 @@ TEST_F(UserInfoWindow, ChecksRunInOrderAndARefusalKeepsEveryBox)
         QString message;
         const char* meddle = nullptr;  // run on a connection of its own before 确定
         std::optional<QStringList> stored = std::nullopt;  // none: the template's user
+        const char* undo = nullptr;  // after 确定: a diary with a trigger opens no more
     } cases[] = {
         {"no name", {"", "8", "9", "9"}, Incomplete},
         {"no new password", {"砚舟", "8", "", "9"}, Incomplete},
@@ -152,9 +153,15 @@ TEST_F(UserInfoWindow, ChecksRunInOrderAndARefusalKeepsEveryBox)
         {"name with a tab", {"砚\t舟", "8", "9", "9"}, BadName},
         {"name with a line break", {"砚舟\r\n", "8", "9", "9"}, BadName},
         {"the engine refuses the change", {"新名字", "8", "9", "9"}, QStringLiteral("修改失败"),
-         "create trigger refuse before update on 用户 begin select raise(abort, 'no'); end"},
+         "create trigger refuse before update on 用户 begin select raise(abort, 'no'); end", std::nullopt,
+         "drop trigger refuse"},
         {"the user is gone meanwhile", {"新名字", "8", "9", "9"}, QStringLiteral("修改失败"), "delete from 用户",
          QStringList{}},
+    };
+    const auto onAConnectionOfItsOwn = [&](const char* statement) {
+        store::Database other;
+        ASSERT_TRUE(other.open(diary.file("rj.fdb"), "admin", {}));
+        ASSERT_TRUE(other.execute(statement));
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,14 +172,13 @@ TEST_F(UserInfoWindow, ChecksRunInOrderAndARefusalKeepsEveryBox)
         withWindow([&](rt::Form& window) {
             type(window, c.typing);
             typed = boxTexts(window);
-            if (c.meddle) {
-                store::Database other;
-                ASSERT_TRUE(other.open(diary.file("rj.fdb"), "admin", {}));
-                ASSERT_TRUE(other.execute(c.meddle));
-            }
+            if (c.meddle)
+                onAConnectionOfItsOwn(c.meddle);
             clickOk(window);
             destroyed = window.isDestroyed();
             afterwards = boxTexts(window);
+            if (c.undo)
+                onAConnectionOfItsOwn(c.undo);
         });
         EXPECT_FALSE(destroyed);
         EXPECT_EQ(afterwards, typed);
