@@ -4,6 +4,8 @@
 #include "accounts/handlers/UserInfoWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ChineseLocale.h"
+#include "app/EndingSignals.h"
+#include "app/LostDisplayBackup.h"
 #include "app/Startup.h"
 #include "app/TrayIcon.h"
 #include "app/WebLinks.h"
@@ -20,6 +22,7 @@
 #include "runtime/Form.h"
 #include "runtime/web/WebEngineSide.h"
 #include "skin/handlers/SkinWindow.h"
+#include "store/DiaryDatabase.h"
 #include "store/handlers/DatabaseFileOperations.h"
 #include "store/handlers/EntryChanges.h"
 #include "store/handlers/EntryList.h"
@@ -95,13 +98,15 @@ int programMain(rt::Platform& platform, const QString& programFolder)
         return 1;
     {
         QApplication::setQuitOnLastWindowClosed(false);
+        const EndingSignals ending([&diary] { endAsTheSystemAsks(diary); });
+        const LostDisplayBackup lostDisplay([&diary] { store::backUpDiary(diary.programFolder); });
         QObject guard;
         rt::Form* main = diary.createMainWindow(forms::mainWindow());
         QObject::connect(main, &rt::Form::windowDestroyed, &guard, [] { QCoreApplication::quit(); });
         if (diary.mainWindowAlive())
             QApplication::exec();
-        // A loop ended by anything else (the session ending) still ends
-        // through the main window's destruction, with its backup.
+        // A loop ended by anything else (a session manager's quit) still
+        // ends through the main window's destruction, with its backup.
         if (diary.mainWindowAlive())
             main->destroyWindow();
     }

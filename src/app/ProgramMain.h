@@ -28,7 +28,8 @@ bool checkHandlerBindings(diary::DiaryContext& diary);
 
 // The program: creates the main window (which runs the whole start-up and
 // the login), runs the message loop until the main window is destroyed, and
-// releases the global state. Returns exit code 0, or 1 when it could not start.
+// releases the global state. SIGTERM, SIGHUP and SIGINT end it as the close
+// button does. Returns exit code 0, or 1 when it could not start.
 int programMain(rt::Platform& platform, const QString& programFolder);
 
 }  // namespace app
