@@ -86,12 +86,12 @@ bool checkHandlerBindings(diary::DiaryContext& diary)
     return false;
 }
 
-int programMain(rt::Platform& platform, const QString& programFolder)
+int programMain(rt::Platform& platform, const QString& programFolder, const HandlerRegistration& registerHandlers)
 {
     useChineseLocale();
     diary::DiaryContext diary(platform, programFolder);
     diary::initGlobals(diary.globals);
-    registerAllHandlers(diary);
+    registerHandlers(diary);
     // Every window is checked now, not when it first opens: a login window
     // that cannot be built would leave the hidden main window running alone.
     if (!checkHandlerBindings(diary))
