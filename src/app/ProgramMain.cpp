@@ -4,6 +4,8 @@
 #include "accounts/handlers/UserInfoWindow.h"
 #include "app/AboutWindow.h"
 #include "app/ChineseLocale.h"
+#include "app/EndingSignals.h"
+#include "app/LostDisplayBackup.h"
 #include "app/Startup.h"
 #include "app/TrayIcon.h"
 #include "app/WebLinks.h"
@@ -20,6 +22,7 @@
 #include "runtime/Form.h"
 #include "runtime/web/WebEngineSide.h"
 #include "skin/handlers/SkinWindow.h"
+#include "store/DiaryDatabase.h"
 #include "store/handlers/DatabaseFileOperations.h"
 #include "store/handlers/EntryChanges.h"
 #include "store/handlers/EntryList.h"
@@ -83,25 +86,27 @@ bool checkHandlerBindings(diary::DiaryContext& diary)
     return false;
 }
 
-int programMain(rt::Platform& platform, const QString& programFolder)
+int programMain(rt::Platform& platform, const QString& programFolder, const HandlerRegistration& registerHandlers)
 {
     useChineseLocale();
     diary::DiaryContext diary(platform, programFolder);
     diary::initGlobals(diary.globals);
-    registerAllHandlers(diary);
+    registerHandlers(diary);
     // Every window is checked now, not when it first opens: a login window
     // that cannot be built would leave the hidden main window running alone.
     if (!checkHandlerBindings(diary))
         return 1;
     {
         QApplication::setQuitOnLastWindowClosed(false);
+        const EndingSignals ending([&diary] { endAsTheSystemAsks(diary); });
+        const LostDisplayBackup lostDisplay([&diary] { store::backUpDiary(diary.programFolder); });
         QObject guard;
         rt::Form* main = diary.createMainWindow(forms::mainWindow());
         QObject::connect(main, &rt::Form::windowDestroyed, &guard, [] { QCoreApplication::quit(); });
         if (diary.mainWindowAlive())
             QApplication::exec();
-        // A loop ended by anything else (the session ending) still ends
-        // through the main window's destruction, with its backup.
+        // A loop ended by anything else (a session manager's quit) still
+        // ends through the main window's destruction, with its backup.
         if (diary.mainWindowAlive())
             main->destroyWindow();
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace rt {
 class Platform;
 }
@@ -26,9 +28,15 @@ void registerAllHandlers(diary::DiaryContext& diary);
 // which are missing, as an internal error that keeps the program from starting.
 bool checkHandlerBindings(diary::DiaryContext& diary);
 
-// The program: creates the main window (which runs the whole start-up and
-// the login), runs the message loop until the main window is destroyed, and
-// releases the global state. Returns exit code 0, or 1 when it could not start.
-int programMain(rt::Platform& platform, const QString& programFolder);
+using HandlerRegistration = std::function<void(diary::DiaryContext&)>;
+
+// The program: registers the handlers (all of them, unless a test leaves some
+// out), creates the main window (which runs the whole start-up and the
+// login), runs the message loop until the main window is destroyed, and
+// releases the global state. SIGTERM, SIGHUP and SIGINT end it as the close
+// button does. Returns exit code 0, or 1 when it could not start: then no
+// window was made and nothing was written.
+int programMain(rt::Platform& platform, const QString& programFolder,
+                const HandlerRegistration& registerHandlers = registerAllHandlers);
 
 }  // namespace app

@@ -2,7 +2,12 @@
 
 #include "diary/DiaryContext.h"
 #include "diary/WindowPlacement.h"
+#include "forms/LoginWindowNames.h"
 #include "runtime/Form.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
 
 namespace app {
 
@@ -46,6 +51,21 @@ void onMainWindowMoved(diary::DiaryContext& diary)
         diary::setMaximisedHeight(main, height);
 }
 
+// Each box, dialog and menu runs a loop of its own inside the handler that
+// opened it. Rejected, it gives that handler No, Cancel or no choice, so the
+// handler goes on without acting, and its loop returns once the end is done.
+void dismissOpenDialogs()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->reject();
+        else if (qobject_cast<QMenu*>(widget))
+            widget->close();
+    }
+}
+
 }  // namespace
 
 void closeAllWindows(diary::DiaryContext& diary)
@@ -55,6 +75,14 @@ void closeAllWindows(diary::DiaryContext& diary)
     for (const char* name : AllWindows)
         if (rt::Form* window = diary.window(QString::fromUtf8(name)); window && !window->isDestroyed())
             window->destroyWindow();
+}
+
+void endAsTheSystemAsks(diary::DiaryContext& diary)
+{
+    dismissOpenDialogs();
+    if (rt::Form* login = diary.window(QStringLiteral("LoginWindow")); login && !login->isDestroyed())
+        login->fire(forms::login::ExitButton, rt::Event::Clicked);
+    closeAllWindows(diary);
 }
 
 void registerWindowChromeHandlers(diary::DiaryContext& diary)

@@ -14,4 +14,10 @@ void registerWindowChromeHandlers(diary::DiaryContext& diary);
 // handler runs before this returns, then closes every window still open.
 void closeAllWindows(diary::DiaryContext& diary);
 
+// The end the system asks for (logout, shutdown, a closed terminal): the
+// message boxes, dialogs and menus open are answered as their Esc would
+// answer them, then the program ends as the login window's 退出 does while
+// that window is open, and as 关闭's 是 does otherwise, backup included.
+void endAsTheSystemAsks(diary::DiaryContext& diary);
+
 }  // namespace app

@@ -21,7 +21,11 @@ struct GlobalState {
     int entryRecordSet = 0;
     bool webPanelHooked = false;
     QPointer<QWidget> webPanelInnerWindow;    // the web panel's widget that takes the mouse
-    QPointer<QObject> webPanelOldWindowProc;  // the event filter put in front of its own handling
+    // What puts the panel's old handling back. A widget's own handling cannot
+    // be taken out and kept: it stays in place behind the event filter that
+    // the hook puts in front of it, so what is kept is that filter, and
+    // taking it away (restoreWebPanelWindowProc) restores the old state.
+    QPointer<QObject> webPanelOldWindowProc;
     std::optional<QStringList> printerNames;
     int userRecordSet = 0;
     std::optional<layout::LayoutRegistry> layoutRegistry;

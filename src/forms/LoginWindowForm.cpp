@@ -51,7 +51,7 @@ rt::WindowDef loginWindow()
         control("透明标签2", K::TransparentLabel, 30, 90, 48, 25, "密  码："),
         control(login::Password, K::PasswordBox, 90, 90, 120, 25),
         control("超级按钮1", K::Button, 37, 129, 50, 30, "登 录"),
-        control("超级按钮2", K::Button, 162, 129, 50, 30, "退 出"),
+        control(login::ExitButton, K::Button, 162, 129, 50, 30, "退 出"),
         styled(control("透明标签5", K::TransparentLabel, 32, 163, 184, 16, "初始密码为8，登录后请修改密码"),
                "KaiTi", 14, true),
         hidden(control(login::TypedDigest, K::EditBox, 224, 32, 80, 20)),
@@ -66,7 +66,7 @@ rt::WindowDef loginWindow()
         {login::Password, E::Changed, "onLoginPasswordChanged"},
         {login::Password, E::KeyDown, "onLoginPasswordKeyDown"},
         {"超级按钮1", E::Clicked, "attemptLogin"},
-        {"超级按钮2", E::Clicked, "onLoginExitButtonClicked"},
+        {login::ExitButton, E::Clicked, "onLoginExitButtonClicked"},
     };
     return def;
 }

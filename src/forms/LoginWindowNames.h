@@ -10,5 +10,6 @@ inline const QString UserName = QStringLiteral("用户名框");
 inline const QString Password = QStringLiteral("密码框");
 inline const QString TypedDigest = QStringLiteral("编辑框1");
 inline const QString StoredDigest = QStringLiteral("真实密码框");
+inline const QString ExitButton = QStringLiteral("超级按钮2");
 
 }  // namespace forms::login

@@ -4,6 +4,7 @@
 #include "runtime/platform/Messages.h"
 #include "runtime/platform/Platform.h"
 #include "store/Database.h"
+#include "store/DatabaseCopy.h"
 #include "store/DiaryFileCheck.h"
 
 #include <QFile>
@@ -27,6 +28,11 @@ QString diaryDatabasePath(const QString& programFolder)
 QString diaryBackupPath(const QString& programFolder)
 {
     return programFolder + QStringLiteral("/rj.bak");
+}
+
+void backUpDiary(const QString& programFolder)
+{
+    copyDiaryDatabase(diaryDatabasePath(programFolder), diaryBackupPath(programFolder));
 }
 
 QByteArray databaseTemplate()

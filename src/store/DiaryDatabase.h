@@ -17,6 +17,9 @@ class Database;
 QString diaryDatabasePath(const QString& programFolder);
 // The automatic backup rj.bak beside it.
 QString diaryBackupPath(const QString& programFolder);
+// Copies rj.fdb over rj.bak, as every end of the program does. A diary that
+// cannot be read as one never replaces the last good backup; nothing is shown.
+void backUpDiary(const QString& programFolder);
 
 // The complete template database built into the program.
 QByteArray databaseTemplate();

@@ -15,7 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <cstring>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -495,6 +500,83 @@ TEST(EveryEnd, WritesTheBackupButADamagedDiaryNeverReplacesIt)
         EXPECT_EQ(app::programMain(diary.platform, diary.folder()), 0);
         EXPECT_TRUE(rt::readWholeFile(diary.file("rj.bak")) == backup);
     }
+}
+
+// The program with the product's platform, started on a diary holding
+// "day1" and taken to `place` (see ProgramUnderSignal.cpp).
+class ProgramRun {
+public:
+    explicit ProgramRun(const char* place, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        writeDiary(folder_.filePath("rj.fdb"), "day1");
+        program_.setProcessEnvironment(environment);
+        program_.start(PROGRAM_UNDER_SIGNAL, {folder_.path(), place});
+    }
+    bool reachedItsPlace()
+    {
+        return program_.waitForReadyRead(60000) && program_.readAllStandardOutput().trimmed() == "ready";
+    }
+    QProcess& process() { return program_; }
+    QString errors() { return QString::fromLocal8Bit(program_.readAllStandardError()); }
+    QStringList titlesIn(const char* name) const { return ::titlesIn(folder_.filePath(name)); }
+
+private:
+    QTemporaryDir folder_;
+    QProcess program_;
+};
+
+const QStringList Day1 = {HelpTitle, "day1"};
+
+// Logout and shutdown (SIGTERM), a closed terminal (SIGHUP) and Ctrl+C
+// (SIGINT) end the program as 关闭's 是 does: exit code 0, and rj.bak a copy
+// of rj.fdb. So they do while the login window, or a message box over it or
+// over the main window, waits for an answer.
+TEST(EndBySignal, WritesTheBackupWhereverTheProgramWaits)
+{
+    const struct {
+        int signal;
+        const char* place;
+    } cases[] = {
+        {SIGTERM, "main"},  {SIGHUP, "main"},      {SIGINT, "main"},
+        {SIGTERM, "login"}, {SIGHUP, "login-box"}, {SIGTERM, "main-box"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(strsignal(c.signal)) + " at " + c.place;
+        ProgramRun run(c.place);
+        ASSERT_TRUE(run.reachedItsPlace()) << what << run.errors().toStdString();
+
+        ::kill(pid_t(run.process().processId()), c.signal);
+        ASSERT_TRUE(run.process().waitForFinished(30000)) << what;
+        EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(run.process().exitCode(), 0) << what << run.errors().toStdString();
+        EXPECT_EQ(run.titlesIn("rj.bak"), Day1) << what;
+        EXPECT_EQ(run.titlesIn("rj.fdb"), Day1) << what;
+    }
+}
+
+// An X server that goes away (a session's end can take it first) ends the
+// program from inside Qt, with exit code 1 and at times a crash of the web
+// engine on its way out; the backup is made before. Under an Xvfb of the
+// test's own, where one is installed.
+TEST(EndBySignal, TheXServerGoingStillLeavesTheBackup)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    ASSERT_TRUE(server.waitForReadyRead(30000));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", ":" + QString::fromLatin1(server.readAllStandardOutput().trimmed()));
+
+    ProgramRun run("main", environment);
+    ASSERT_TRUE(run.reachedItsPlace()) << run.errors().toStdString();
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(30000));
+    ASSERT_TRUE(run.process().waitForFinished(30000));
+    EXPECT_TRUE(run.errors().contains("The X11 connection broke"));
+    EXPECT_EQ(run.titlesIn("rj.bak"), Day1);
 }
 
 }  // namespace

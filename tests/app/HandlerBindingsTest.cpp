@@ -3,10 +3,12 @@
 
 #include "app/ProgramMain.h"
 #include "diary/DiaryContext.h"
+#include "forms/LoginWindowNames.h"
 #include "runtime/Form.h"
 #include "runtime/controls/PictureBox.h"
 #include "runtime/controls/ReportList.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -36,6 +38,29 @@ TEST(HandlerBindings, EveryBoundNameIsRegisteredAndAMissingOneStopsTheStart)
     EXPECT_EQ(platform.messages.size(), 1);
 }
 
+// The program with one handler missing stops before its first window: exit
+// code 1, the internal error said, and nothing written in its folder. (Were
+// it to start, its login window's 退出 ends the run here.)
+TEST(HandlerBindings, AProgramWithAMissingHandlerNeverStarts)
+{
+    DiaryHarness harness;
+    bool loginShown = false;
+    harness.whenLoginShows([&loginShown](rt::Form& login) {
+        loginShown = true;
+        login.fire(forms::login::ExitButton, rt::Event::Clicked);
+    });
+    const int exitCode = app::programMain(harness.platform, harness.folder(), [](diary::DiaryContext& diary) {
+        app::registerAllHandlers(diary);
+        diary.handlers.remove("onAboutLabelPressed");
+    });
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_FALSE(loginShown);
+    EXPECT_EQ(harness.mainWindowShows(), 0);
+    EXPECT_FALSE(QFile::exists(harness.file("rj.fdb")));
+    ASSERT_EQ(harness.platform.messages.size(), 1);
+    EXPECT_TRUE(harness.platform.messages[0].text.contains("MainWindow/onAboutLabelPressed"));
+}
+
 // A handler that fails (here it reaches for a control the window lacks) ends
 // only its own event, with a stop box; a button's and a pop-up menu item's
 // alike. The diary goes on and its other controls still work.
@@ -52,7 +77,7 @@ TEST(HandlerFailures, AreReportedAndTheProgramKeepsRunning)
     harness.platform.menuChoices = {"高兴", "大哭"};
     main.fire("透明标签2", rt::Event::Pressed);
     const QString failure = "程序内部错误：no control 标题框9 in MainWindow，操作未完成。";
-    EXPECT_EQ(harness.platform.messageTexts(), QStringList(2, failure));
+    ASSERT_EQ(harness.platform.messageTexts(), QStringList(2, failure));
     EXPECT_EQ(harness.platform.messages.last().icon, rt::MsgIcon::Stop);
 
     ASSERT_TRUE(diary.mainWindowAlive());

@@ -19,6 +19,12 @@ void Handlers::addCloseQuery(const QString& name, CloseQueryHandler handler)
     closeQueries_[name] = std::move(handler);
 }
 
+void Handlers::remove(const QString& name)
+{
+    handlers_.erase(name);
+    closeQueries_.erase(name);
+}
+
 bool Handlers::has(const QString& name) const
 {
     return handlers_.count(name) || closeQueries_.count(name);

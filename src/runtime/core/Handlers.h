@@ -20,6 +20,8 @@ public:
     void add(const QString& name, Handler handler);
     void add(const QString& name, std::function<void()> handler);
     void addCloseQuery(const QString& name, CloseQueryHandler handler);
+    // Leaves a name unregistered again, as a subsystem that forgot it would.
+    void remove(const QString& name);
 
     bool has(const QString& name) const;
     const Handler& get(const QString& name) const;

@@ -99,11 +99,10 @@ bool replaceDiaryFile(diary::DiaryContext& diary, const QString& source, const R
     return true;
 }
 
-// The backup at every end of the program. A diary that cannot be read as
-// one never replaces the last good backup; nothing is shown either way.
+// The backup at every end of the program.
 void onMainWindowDestroying(diary::DiaryContext& diary)
 {
-    copyDiaryDatabase(diaryPath(diary), backupPath(diary));
+    backUpDiary(diary.programFolder);
     diary::restoreWebPanelWindowProc(diary.globals);
 }
 
