@@ -1,5 +1,7 @@
 #include "editor/DiaryMarkup.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace editor {
@@ -17,6 +19,7 @@ enum TagTrait : unsigned {
     KeepsWhitespace = 2,  // its white space is content
     SwallowsNewline = 4,  // the parser drops a line feed right after its start tag
     RawText = 8,          // its text stands unescaped up to its end tag
+    Void = 16,            // written without an end tag
 };
 
 struct TagTraits {
@@ -29,8 +32,8 @@ constexpr TagTraits KnownTags[] = {
     {u"TABLE", StartsLine}, {u"TBODY", StartsLine}, {u"LI", StartsLine}, {u"UL", StartsLine},
     {u"OL", StartsLine}, {u"TH", StartsLine}, {u"THEAD", StartsLine}, {u"TFOOT", StartsLine},
     {u"H1", StartsLine}, {u"H2", StartsLine}, {u"H3", StartsLine}, {u"H4", StartsLine},
-    {u"H5", StartsLine}, {u"H6", StartsLine}, {u"HR", StartsLine}, {u"ADDRESS", StartsLine},
-    {u"BLOCKQUOTE", StartsLine}, {u"CAPTION", StartsLine}, {u"CENTER", StartsLine}, {u"COL", StartsLine},
+    {u"H5", StartsLine}, {u"H6", StartsLine}, {u"HR", StartsLine | Void}, {u"ADDRESS", StartsLine},
+    {u"BLOCKQUOTE", StartsLine}, {u"CAPTION", StartsLine}, {u"CENTER", StartsLine}, {u"COL", StartsLine | Void},
     {u"COLGROUP", StartsLine}, {u"DD", StartsLine}, {u"DIR", StartsLine}, {u"DL", StartsLine},
     {u"DT", StartsLine}, {u"FIELDSET", StartsLine}, {u"FORM", StartsLine}, {u"MENU", StartsLine},
     {u"PRE", StartsLine | KeepsWhitespace | SwallowsNewline},
@@ -39,6 +42,9 @@ constexpr TagTraits KnownTags[] = {
     {u"XMP", KeepsWhitespace | RawText},
     {u"SCRIPT", RawText}, {u"STYLE", RawText}, {u"IFRAME", RawText},
     {u"NOEMBED", RawText}, {u"NOFRAMES", RawText},
+    {u"AREA", Void}, {u"BASE", Void}, {u"BASEFONT", Void}, {u"BGSOUND", Void}, {u"BR", Void}, {u"EMBED", Void},
+    {u"FRAME", Void}, {u"IMG", Void}, {u"INPUT", Void}, {u"KEYGEN", Void}, {u"LINK", Void}, {u"META", Void},
+    {u"PARAM", Void}, {u"SOURCE", Void}, {u"TRACK", Void}, {u"WBR", Void},
 };
 
 unsigned traitsOf(QStringView tag)
@@ -54,19 +60,72 @@ bool isSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
-// SVG and MathML, inside which other parsing rules hold.
-bool opensForeignContent(QStringView tag)
+bool isOneOf(QStringView tag, std::initializer_list<QStringView> tags)
 {
-    return tag == u"SVG" || tag == u"MATH";
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
-// Elements inside SVG or MathML whose content is HTML again.
-bool holdsHtml(QStringView tag)
+// How the parser reads the start tags inside an element: in SVG and MathML
+// other rules hold, except at the points where the content is HTML again,
+// which depend on the element's namespace and, for an annotation, on its
+// encoding.
+enum class Children {
+    Html,        // an HTML element, or an SVG or MathML one that holds HTML
+    Svg,
+    MathMl,
+    MathText,    // MathML text (mi, mo, mn, ms, mtext): HTML but for two MathML tags
+    Annotation,  // MathML annotation-xml that holds no HTML: MathML but for SVG
+};
+
+// An element as the parser makes it: whether it is an HTML one, and how its
+// own children are read.
+struct Opened {
+    bool html;
+    Children children;
+};
+
+Opened openedInHtml(QStringView tag)
 {
-    for (QStringView known : {u"FOREIGNOBJECT", u"DESC", u"TITLE", u"MI", u"MO", u"MN", u"MS", u"MTEXT", u"ANNOTATION-XML"})
-        if (tag == known)
-            return true;
-    return false;
+    if (tag == u"SVG")
+        return {false, Children::Svg};
+    if (tag == u"MATH")
+        return {false, Children::MathMl};
+    return {true, Children::Html};
+}
+
+// An annotation holds HTML only in HTML's encoding, which its attributes
+// tell; until they are read it is taken to hold none.
+Opened openedInMathMl(QStringView tag)
+{
+    if (isOneOf(tag, {u"MI", u"MO", u"MN", u"MS", u"MTEXT"}))
+        return {false, Children::MathText};
+    if (tag == u"ANNOTATION-XML")
+        return {false, Children::Annotation};
+    return {false, Children::MathMl};
+}
+
+// The element a start tag `tag` opens inside an element whose children are read as `parent`.
+Opened opened(Children parent, QStringView tag)
+{
+    switch (parent) {
+    case Children::Html:
+        return openedInHtml(tag);
+    case Children::Svg:
+        return {false, isOneOf(tag, {u"FOREIGNOBJECT", u"DESC", u"TITLE"}) ? Children::Html : Children::Svg};
+    case Children::MathText:
+        return isOneOf(tag, {u"MGLYPH", u"MALIGNMARK"}) ? openedInMathMl(tag) : openedInHtml(tag);
+    case Children::Annotation:
+        return tag == u"SVG" ? openedInHtml(tag) : openedInMathMl(tag);
+    case Children::MathMl:
+        break;
+    }
+    return openedInMathMl(tag);
+}
+
+bool isHtmlEncoding(QStringView value)
+{
+    return value.compare(u"text/html", Qt::CaseInsensitive) == 0 ||
+           value.compare(u"application/xhtml+xml", Qt::CaseInsensitive) == 0;
 }
 
 // Where the raw text from `from` ends: at the first "</name" the parser
@@ -124,21 +183,27 @@ private:
     qsizetype putTag(QStringView markup, qsizetype at);
     void setTag(QStringView name);
 
-    // An element that switches between HTML and foreign (SVG, MathML) content.
-    struct ContentScope {
-        QString tag;
-        bool foreign;
+    void closeElement(QStringView name);
+
+    // An element whose end tag has not been written yet.
+    struct OpenElement {
+        QStringView name;  // as in the markup being written
+        unsigned traits;   // as an HTML element; none in SVG and MathML
+        Children children;
     };
-    bool inForeignContent() const { return !scopes_.empty() && scopes_.back().foreign; }
+    Children children() const { return open_.empty() ? Children::Html : open_.back().children; }
 
     QString out_;
     QString tag_;  // the tag being written, upper case; reused to spare allocations
     int keepWhitespace_ = 0;  // depth of elements whose white space is content
-    std::vector<ContentScope> scopes_;
+    std::vector<OpenElement> open_;
 };
 
 void MarkupWriter::putMarkup(QStringView markup)
 {
+    // Each piece of markup is whole: nothing stays open from the one before.
+    open_.clear();
+    keepWhitespace_ = 0;
     qsizetype textStart = 0;
     qsizetype at = 0;
     while ((at = markup.indexOf(u'<', at)) >= 0) {
@@ -175,7 +240,6 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
     const QStringView name = markup.mid(nameStart, i - nameStart);
     setTag(name);
     const QString& tag = tag_;
-    const unsigned traits = inForeignContent() ? 0 : traitsOf(tag);
 
     if (closing) {
         while (i < markup.size() && markup[i] != u'>')
@@ -183,16 +247,11 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
         put(u"</");
         put(tag);
         put(u">");
-        if (traits & KeepsWhitespace)
-            --keepWhitespace_;
-        if (!scopes_.empty() && scopes_.back().tag == tag)
-            scopes_.pop_back();
+        closeElement(name);
         return std::min(i + 1, markup.size());
     }
-    if (opensForeignContent(tag))
-        scopes_.push_back({tag, true});
-    else if (inForeignContent() && holdsHtml(tag))
-        scopes_.push_back({tag, false});
+    Opened element = opened(children(), tag);
+    const unsigned traits = element.html ? traitsOf(tag) : 0;
 
     if (!keepWhitespace_ && (traits & StartsLine))
         startLine();
@@ -215,6 +274,9 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
             if (valueEnd < 0)
                 valueEnd = markup.size();
             const QStringView value = markup.mid(valueStart, valueEnd - valueStart);
+            if (element.children == Children::Annotation && isHtmlEncoding(value) &&
+                markup.mid(attributeStart, i - attributeStart).compare(u"encoding", Qt::CaseInsensitive) == 0)
+                element.children = Children::Html;
             if (isPlainValue(value)) {
                 put(u"=");
                 put(value);
@@ -228,6 +290,8 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
     }
     put(u">");
     const qsizetype next = std::min(i + 1, markup.size());
+    if (!(traits & Void))
+        open_.push_back({name, traits, element.children});
     if (traits & KeepsWhitespace)
         ++keepWhitespace_;
     if ((traits & SwallowsNewline) && next < markup.size() && markup[next] == u'\n')
@@ -238,6 +302,19 @@ qsizetype MarkupWriter::putTag(QStringView markup, qsizetype at)
     const qsizetype end = rawTextEnd(markup, next, name);
     put(markup.mid(next, end - next));
     return end;
+}
+
+// Closes the innermost open element of that name, and any left open inside
+// it; an end tag that closes nothing changes nothing.
+void MarkupWriter::closeElement(QStringView name)
+{
+    const auto element = std::find_if(open_.rbegin(), open_.rend(), [name](const OpenElement& e) { return e.name == name; });
+    if (element == open_.rend())
+        return;
+    for (auto closed = open_.rbegin(); closed != std::next(element); ++closed)
+        if (closed->traits & KeepsWhitespace)
+            --keepWhitespace_;
+    open_.erase(std::next(element).base(), open_.end());
 }
 
 // Upper case for ASCII letters only: the parser folds no other letters, and

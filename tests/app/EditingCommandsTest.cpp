@@ -293,4 +293,64 @@ TEST_F(EditingCommands, ToolbarAndTheButtonsOverTheEditorHideTheScrolledPage)
     }
 }
 
+// The window rows, in `area` of the window's picture, that are mostly dark.
+QList<int> darkRows(const QImage& shot, const QRect& area)
+{
+    QList<int> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (darkShare(shot, QRect(area.left(), y, area.width(), 1)) > 0.9)
+            rows << y;
+    return rows;
+}
+
+// The toolbar lies over the editor's top edge: an entry's first line, and a
+// table's first row, show whole below it, when written and when loaded, and
+// what puts them there never reaches the stored entry.
+TEST_F(EditingCommands, TheFirstLineShowsWholeBelowTheToolbar)
+{
+    main().show();
+    const int toolbarBottom = main().control<QWidget>("工具条1").geometry().bottom() + 1;
+    const QRect page = editor().geometry();
+    ASSERT_LT(page.top(), toolbarBottom) << "the toolbar lies over the editor";
+    const int blockHeight = 30;
+    const QString firstBlocks[] = {
+        "<DIV style=\"background:#000;height:30px\">first line</DIV><P>second</P>",
+        "<TABLE cellSpacing=0 cellPadding=0><TBODY><TR><TD style=\"background:#000;height:30px;width:200px\">"
+        "first row</TD></TR><TR><TD>second</TD></TR></TBODY></TABLE>",
+    };
+    for (const QString& document : firstBlocks) {
+        const QString title = QString::number(document.size());
+        const auto checkShown = [&](bool browseMode) {
+            SCOPED_TRACE(browseMode ? "browse mode" : "edit mode");
+            ASSERT_EQ(editor().browseMode(), browseMode);
+            const QVariantList place = editor::test::runScript(editor(), "(() => { const box = document.body"
+                                                                          ".firstElementChild.getBoundingClientRect();"
+                                                                          "  return [box.left, box.top]; })()")
+                                           .toList();
+            ASSERT_EQ(place.size(), 2);
+            EXPECT_GE(page.top() + place[1].toDouble(), toolbarBottom) << "first block's top in the window";
+            EXPECT_EQ(place[0].toDouble(), 10) << "left margin";
+            // As the person sees it: the whole black first block, none of it under the toolbar.
+            const QRect column(page.left() + 20, page.top(), 150, 100);
+            QList<int> rows;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                rows = darkRows(main().grab().toImage(), column);
+                return rows.size() == blockHeight;
+            })) << rows.size() << " rows of the first block seen";
+            EXPECT_GE(rows.value(0), toolbarBottom) << "first row seen";
+        };
+        click("超级按钮1");
+        writeEntry(title, document);
+        checkShown(false);
+        click("保存按钮");
+        ASSERT_EQ(platform().messageTexts().last(), "日记保存成功");
+        chooseRow(listedTitles().indexOf(title));
+        checkShown(true);
+        const QString stored = storedEntry(box("编辑框3").text().toLongLong())["内容"].toString();
+        EXPECT_TRUE(stored.contains("first")) << stored.toStdString();
+        for (const QString& read : {stored, editor().documentHtml().value()})
+            EXPECT_FALSE(read.contains("margin") || read.contains("15px")) << read.toStdString();
+    }
+}
+
 }  // namespace

@@ -50,6 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, BodyMarkup, ::testing::Values(
          "<SVG><TEXTAREA>\r\nx</TEXTAREA><STYLE>a &lt; b</STYLE></SVG>"},
     Case{"<svg><foreignObject><textarea>\nx</textarea></foreignObject><p>y</p></svg>",
          "<SVG><FOREIGNOBJECT><TEXTAREA>\r\n\r\nx</TEXTAREA></FOREIGNOBJECT><P>y</P></SVG>"},
+    Case{"<math><desc><textarea>\nx</textarea></desc><mi><textarea>\ny</textarea><mglyph><pre>\nz</pre></mglyph></mi></math>",
+         "<MATH><DESC><TEXTAREA>\r\nx</TEXTAREA></DESC><MI><TEXTAREA>\r\n\r\ny</TEXTAREA>"
+         "<MGLYPH><PRE>\r\nz</PRE></MGLYPH></MI></MATH>"},
+    Case{"<math><annotation-xml><pre>\nx</pre></annotation-xml>"
+         "<annotation-xml encoding=\"text/html\"><pre>\ny</pre></annotation-xml></math>",
+         "<MATH><ANNOTATION-XML><PRE>\r\nx</PRE></ANNOTATION-XML>"
+         "<ANNOTATION-XML encoding=\"text/html\">\r\n<PRE>\r\n\r\ny</PRE></ANNOTATION-XML></MATH>"},
+    Case{"<svg><desc><desc></desc><br><textarea>\nx</textarea></desc></svg>",
+         "<SVG><DESC><DESC></DESC><BR><TEXTAREA>\r\n\r\nx</TEXTAREA></DESC></SVG>"},
     Case{"<style>a { content: '</style' }</style><p>b</p>", "<STYLE>a { content: '</style' }</STYLE>\r\n<P>b</P>"},
     Case{"<scr\u0131pt>x</scr\u0131pt>", "<SCR\u0131PT>x</SCR\u0131PT>"},
     Case{"<p =a=\"1\" b\"c=\"\">x</p>", "\r\n<P =a=1 b\"c>x</P>"},

@@ -114,25 +114,45 @@ const Settling SettlingDocuments[] = {
     {"<svg><textarea>\nx</textarea><style>a<style>b</style>c</style></svg>"},
     {"<svg><foreignObject><pre>\n\nx</pre></foreignObject><desc><textarea>\ny</textarea></desc></svg>"},
     {"<math><mtext><pre>\n\nx</pre></mtext><mi><xmp>&lt;</xmp></mi></math>"},
+    // A template in SVG or MathML is a plain element, with no content of its own.
+    {"<template><svg><template></template></svg></template>"},
+    {"<template><svg><foo><template><foreignObject><div></template><div>"},
+    {"<math><template><xmp>a</xmp><template><mi><plaintext>c<d></template></template></math>"},
+    // Where the content is HTML again depends on the namespace: desc and
+    // title in SVG, MathML text, an annotation in HTML's encoding.
+    {"<math><desc><textarea>\n\nx</textarea></desc><title><pre>\n\ny</pre></title></math>"},
+    {"<svg><mtext><textarea>\n\nx</textarea></mtext><annotation-xml encoding=text/html><pre>\n\ny</pre></annotation-xml></svg>"},
+    {"<math><mi><mglyph><textarea>\n\nx</textarea></mglyph><malignmark><pre>\n\ny</pre></malignmark></mi></math>"},
+    {"<math><annotation-xml><textarea>\n\nx</textarea><svg><desc><textarea>\n\ny</textarea></desc></svg></annotation-xml>"
+     "<annotation-xml encoding=\"Application/XHTML+XML\"><textarea>\n\nz</textarea></annotation-xml></math>"},
+    {"<svg><desc><desc></desc><textarea>\n\nx</textarea></desc><title><svg></svg><pre>\n\ny</pre></title></svg>"},
     {"<scr\xC4\xB1pt>x<p>y</p></scr\xC4\xB1pt><p>after</p>"},
     {"<p>a&#13;b</p><p title=\"c&#13;d\">e</p>"},
     {"<table><a href=x>link</a><tr><td>1<table><td>2</table></td></tr></table>", 2},
     {"<a href=1>one<div><a href=2>two</a></div>three</a><p><a href=3><table><tr><td>4</td></tr></table></a></p>", 2},
 };
 
+void PrintTo(const Settling& settling, std::ostream* out)
+{
+    *out << settling.document;
+}
+
 class Settles : public EditorFixture, public ::testing::WithParamInterface<Settling> {};
 
 TEST_P(Settles, AfterItsFirstSaveADocumentReadsBackAsWritten)
 {
     editor->setDocumentHtml(QString::fromUtf8(GetParam().document));
-    QString read = editor->documentHtml().value();
+    std::optional<QString> first = editor->documentHtml();
+    ASSERT_TRUE(first) << "the document could not be read";
+    QString read = *first;
     for (int save = 2; save <= GetParam().savesToSettle + 2; ++save) {
         editor->setDocumentHtml(read);
-        const QString again = editor->documentHtml().value();
+        const std::optional<QString> again = editor->documentHtml();
+        ASSERT_TRUE(again) << "save " << save << " could not be read";
         if (save > GetParam().savesToSettle) {
-            EXPECT_EQ(again.toStdString(), read.toStdString()) << "save " << save;
+            EXPECT_EQ(again->toStdString(), read.toStdString()) << "save " << save;
         }
-        read = again;
+        read = *again;
     }
 }
 

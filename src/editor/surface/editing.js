@@ -47,14 +47,18 @@
     document.getSelection().removeAllRanges();
   };
 
-  // There is no Flash player: an embedded film shows as the empty box it
-  // takes, so that the user sees where it stands. Kept outside the document.
-  const embedSheet = new CSSStyleSheet();
-  embedSheet.replaceSync('embed { outline: 1px dashed #8fa3b8; }');
+  // How the surface shows every document, kept outside it. The toolbar lies
+  // over the surface's top edge: margins as wide as the old editing
+  // component's keep the first line below it. There is no Flash player: an
+  // embedded film shows as the empty box it takes, so that the user sees
+  // where it stands.
+  const shownSheet = new CSSStyleSheet();
+  shownSheet.replaceSync('body { margin: 15px 10px; } embed { outline: 1px dashed #8fa3b8; }');
+  document.adoptedStyleSheets = [shownSheet];
 
   surface.setBrowseMode = function (browseMode) {
     document.body.contentEditable = browseMode ? 'false' : 'true';
-    document.adoptedStyleSheets = browseMode ? [embedSheet, browseModeSheet] : [embedSheet];
+    document.adoptedStyleSheets = browseMode ? [shownSheet, browseModeSheet] : [shownSheet];
   };
 
   surface.selectionIsEditable = function () {

@@ -74,11 +74,15 @@
   const rewrittenSelector = 'plaintext, xmp, ' + rawTextTags.join(', ');
 
   // The elements under `root` that are written otherwise than the browser
-  // would, template contents included.
+  // would, template contents included. Only an HTML template keeps its
+  // content apart; one in SVG or MathML is a plain element, whose children
+  // the search has already met.
   function elementsToRewrite(root) {
     const found = Array.from(root.querySelectorAll(rewrittenSelector)).filter(needsRewriting);
-    for (const template of root.querySelectorAll('template'))
-      found.push(...elementsToRewrite(template.content));
+    for (const template of root.querySelectorAll('template')) {
+      if (isHtml(template))
+        found.push(...elementsToRewrite(template.content));
+    }
     return found;
   }
 
