@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-multimedia-dev libqt6opengl6-dev
-  libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev libasan8 libubsan1
+  libsqlite3-dev sqlite3 libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libasan8 libubsan1
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-wqy-zenhei fonts-arphic-ukai qt6-translations-l10n
   libcups2-dev cups printer-driver-cups-pdf poppler-utils

@@ -127,22 +127,43 @@ void Form::runModal()
 
 void Form::setBackgroundPictureBytes(const QByteArray& bytes)
 {
-    // A huge picture is decoded for the largest the window gets: its screen.
-    const QSize shown = screen() ? screen()->size() : size();
-    const QImage picture = bytes.isEmpty() ? QImage() : readPicture(bytes, shown);
-    if (!picture.isNull()) {
-        backgroundBytes_ = bytes;
-        background_ = QPixmap::fromImage(picture);
-    } else {
+    backgroundBytes_ = bytes;
+    backgroundWhole_ = decodesWhole(bytes);
+    if (!decodeBackground())
         backgroundBytes_.clear();
-        background_ = QPixmap();
-    }
     update();
+}
+
+bool Form::decodeBackground()
+{
+    background_ = QPixmap();
+    if (backgroundBytes_.isEmpty())
+        return false;
+    // The largest the window gets is its screen, or itself where it is larger.
+    const QSize shown = screen() ? screen()->size().expandedTo(size()) : size();
+    QImage picture;
+    if (!backgroundWhole_ && pictureMode_ != PictureMode::Stretch) {
+        // At its own size the screen shows a part of the picture: the top
+        // left one, or when centred the middle one.
+        const QSize whole = pictureSize(backgroundBytes_);
+        const QSize part = whole.boundedTo(shown);
+        const QPoint origin = pictureMode_ == PictureMode::Center
+                                  ? QPoint((whole.width() - part.width()) / 2, (whole.height() - part.height()) / 2)
+                                  : QPoint(0, 0);
+        picture = readPictureRegion(backgroundBytes_, QRect(origin, part));
+    }
+    if (picture.isNull())
+        picture = readPicture(backgroundBytes_, shown);
+    background_ = QPixmap::fromImage(picture);
+    return !picture.isNull();
 }
 
 void Form::setPictureMode(PictureMode mode)
 {
+    const PictureMode before = pictureMode_;
     pictureMode_ = mode;
+    if (!backgroundWhole_ && mode != before)
+        decodeBackground();
     update();
 }
 

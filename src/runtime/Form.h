@@ -66,6 +66,9 @@ public:
 
     // The background picture as the bytes of a picture file. Bytes that are
     // no picture are refused: the window then holds none and draws none.
+    // A picture too large for the image reader to hold whole is decoded for
+    // the screen: scaled to cover it when stretched, otherwise the part of
+    // it at its own size that the screen can show.
     void setBackgroundPictureBytes(const QByteArray& bytes);
     QByteArray backgroundPictureBytes() const { return backgroundBytes_; }
     void setPictureMode(PictureMode mode);
@@ -93,7 +96,11 @@ private:
     Platform& platform_;
     QMap<QString, QMenu*> menus_;
     QMap<QAction*, QString> menuHandlers_;
+    // Decodes the background for the picture mode; false when it cannot.
+    bool decodeBackground();
+
     QByteArray backgroundBytes_;
+    bool backgroundWhole_ = true;  // decoded at its own size, whatever the mode
     QPixmap background_;
     PictureMode pictureMode_ = PictureMode::Stretch;
     bool destroyed_ = false;

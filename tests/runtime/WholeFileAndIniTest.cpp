@@ -260,6 +260,22 @@ TEST(IniFile, BlanksAroundAValueAreDropped)
         EXPECT_EQ(rt::readIniValue(path, "history", c.key, "absent"), c.value) << c.key;
 }
 
+// Section names are matched whatever their case, as the Windows ini routines
+// the program replaces match them: a hand-edited [HISTORY] is the section
+// history, read and written in place.
+TEST(IniFile, SectionNamesMatchWhateverTheirCase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Skin.ini");
+    rt::writeFileWhole(path, rt::encodeGbk("[HISTORY]\r\n1=255\r\n[Other]\r\nk=v\r\n"));
+    EXPECT_EQ(rt::readIniValue(path, "history", "1", "0"), "255");
+    EXPECT_EQ(rt::readIniValue(path, "History", "1", "0"), "255");
+    EXPECT_EQ(rt::readIniValue(path, "other", "k", "absent"), "v");
+    ASSERT_TRUE(rt::writeIniValue(path, "history", "1", "16054775"));
+    ASSERT_TRUE(rt::writeIniValue(path, "history", "3", "缩放"));
+    EXPECT_EQ(rt::decodeGbk(rt::readWholeFile(path).value()), "[HISTORY]\r\n1=16054775\r\n3=缩放\r\n[Other]\r\nk=v\r\n");
+}
+
 TEST(IniFile, WriteReplacesOrAddsAndKeepsOtherLines)
 {
     QTemporaryDir dir;

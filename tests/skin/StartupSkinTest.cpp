@@ -70,6 +70,24 @@ TEST(StartupSkin, StoredPictureModeAndColourAreApplied)
     }
 }
 
+// A hand-edited Skin.ini may spell its section [HISTORY]: section names
+// are matched whatever their case, as by the Windows ini routines.
+TEST(StartupSkin, TheSectionIsFoundWhateverItsCase)
+{
+    for (const QString section : {"HISTORY", "History"}) {
+        DiaryHarness diary;
+        ASSERT_TRUE(rt::writeFileWhole(diary.file("红.png"), pngBytes(Qt::red)));
+        ASSERT_TRUE(rt::writeFileWhole(diary.file("Skin.ini"),
+                                       gbk("[" + section + "]\r\n1=" + QString::number(50 + 256 * 100 + 65536 * 200) +
+                                           "\r\n2=" + diary.file("红.png") + "\r\n3=平铺\r\n")));
+        diary.startAndLogIn();
+        rt::Form& main = diary.main();
+        EXPECT_EQ(main.backgroundPictureBytes(), pngBytes(Qt::red)) << section.toStdString();
+        EXPECT_EQ(main.pictureMode(), rt::PictureMode::Tile) << section.toStdString();
+        EXPECT_EQ(frameColors(main), all(QColor(50, 100, 200))) << section.toStdString();
+    }
+}
+
 // The colour range ends at white, 0xFFFFFF; the next number is refused above.
 TEST(StartupSkin, WhiteIsTheLastColourTaken)
 {
