@@ -140,13 +140,18 @@ void HtmlEditor::onPageLoaded(bool ok)
     watchSurfaceInput();
     if (!ok || state_ != PageState::Loading)
         return;
-    // Inside WebEngine's delivery: sent without waiting; calls wait for the page to be ready.
+    // Inside WebEngine's delivery: sent without waiting; calls wait for the
+    // page to be ready. The answer is taken up after the callback, as the
+    // calls that readiness lets go would otherwise start inside it.
     const quint64 load = loads_;
     const QPointer<HtmlEditor> self(this);
     page_->runJavaScript(surfaceCallScript(setDocumentCall(lastKnown_, browseMode_)),
                          QWebEngineScript::ApplicationWorld, [self, load](const QVariant& value) {
-                             if (self)
-                                 self->onPageRestored(load, surfaceAnswer(value));
+                             if (!self)
+                                 return;
+                             QTimer::singleShot(0, self, [self, load, answer = surfaceAnswer(value)] {
+                                 self->onPageRestored(load, answer);
+                             });
                          });
 }
 
