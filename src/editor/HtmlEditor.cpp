@@ -5,11 +5,11 @@
 #include "editor/HtmlEditorPage.h"
 #include "editor/HtmlEditorRequestGuard.h"
 #include "editor/HtmlEditorScriptCall.h"
+#include "editor/HtmlEditorWait.h"
 #include "runtime/platform/Platform.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -23,6 +23,9 @@ namespace {
 
 // The blank document loads in well under a second; this only bounds a broken engine.
 constexpr int LoadTimeoutMs = 30'000;
+// Loads in a row that may give a page without the whole script before the
+// editor stops trying until the next call.
+constexpr int MaxIncompleteLoads = 3;
 // Cut, copy and paste travel to the page apart from script calls; this bounds
 // the wait for the page to act on them and for the clipboard to change.
 constexpr int ClipboardTimeoutMs = 2'000;
@@ -55,9 +58,10 @@ const QHash<int, QString>& tableCommands()
     return commands;
 }
 
-const QString DocumentMarkupScript = QStringLiteral("editorSurface.documentMarkup()");
+const QString DocumentMarkupCall = QStringLiteral("editorSurface.documentMarkup()");
 
 const QString NotAnswering = QStringLiteral("编辑器没有响应，");
+const QString CannotWrite = QStringLiteral("编辑器无法写出这篇日记：%1，");
 const QString PageReloaded = QStringLiteral(
     "编辑器出了故障，已重新载入。编辑框里是故障前最后读到的内容，之后的改动可能没有保留下来，请检查后再保存。");
 
@@ -66,15 +70,20 @@ QString boolLiteral(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString setDocumentScript(const QString& html, bool browseMode)
+QString setDocumentCall(const QString& html, bool browseMode)
 {
     return QStringLiteral("editorSurface.setDocument(%1, %2)").arg(jsStringLiteral(html), boolLiteral(browseMode));
 }
 
-// A script that throws gives an invalid value: no document either.
-bool isMarkup(const QVariant& markup)
+bool isMarkup(const SurfaceAnswer& answer)
 {
-    return markup.typeId() == QMetaType::QVariantMap;
+    return answer.isValue() && answer.value.typeId() == QMetaType::QVariantMap;
+}
+
+// The name of the script function a call runs, for the log.
+QString callName(const QString& call)
+{
+    return call.left(call.indexOf(QLatin1Char('(')));
 }
 
 }  // namespace
@@ -105,38 +114,118 @@ void HtmlEditor::startEngine()
     // Noticed while WebEngine delivers it: the new page and the message wait a moment.
     connect(page_, &QWebEnginePage::renderProcessTerminated, this,
             [this] { QTimer::singleShot(0, this, &HtmlEditor::recoverFromEndedRenderProcess); });
+    loadPage();
+}
+
+// Every page starts blank and then gets the last document known, so a new
+// page after a fault shows what the editor last had (nothing at the start).
+// A render process that took the place of a killed one can lack the
+// editor's script for good, in every document it loads: every page after
+// the first carries the script anew.
+void HtmlEditor::loadPage()
+{
+    state_ = PageState::Loading;
+    if (loads_++ > 0)
+        page_->renewSurfaceScript();
+    readUnderWay_ = false;
+    noteDocumentChanged();
     page_->loadBlankDocument();
 }
 
-void HtmlEditor::onPageLoaded()
+// A load that fails was replaced by a newer one or lost its render process,
+// whose end loads again: only a finished load goes on.
+void HtmlEditor::onPageLoaded(bool ok)
 {
     // The surface widget behind the view is made, and replaced, by loads.
     watchSurfaceInput();
-    if (restoreLastKnown_) {
-        restoreLastKnown_ = false;
-        // Inside WebEngine's delivery: sent without waiting; every later call queues behind it.
-        noteDocumentChanged();
-        page_->runJavaScript(setDocumentScript(lastKnown_, browseMode_), QWebEngineScript::ApplicationWorld);
+    if (!ok || state_ != PageState::Loading)
+        return;
+    // Inside WebEngine's delivery: sent without waiting; calls wait for the
+    // page to be ready. The answer is taken up after the callback, as the
+    // calls that readiness lets go would otherwise start inside it.
+    const quint64 load = loads_;
+    const QPointer<HtmlEditor> self(this);
+    page_->runJavaScript(surfaceCallScript(setDocumentCall(lastKnown_, browseMode_)),
+                         QWebEngineScript::ApplicationWorld, [self, load](const QVariant& value) {
+                             if (!self)
+                                 return;
+                             QTimer::singleShot(0, self, [self, load, answer = surfaceAnswer(value)] {
+                                 self->onPageRestored(load, answer);
+                             });
+                         });
+}
+
+void HtmlEditor::onPageRestored(quint64 load, const SurfaceAnswer& answer)
+{
+    if (load != loads_ || state_ != PageState::Loading)
+        return;
+    noteFault(QStringLiteral("editorSurface.setDocument"), answer);
+    switch (answer.outcome) {
+    case SurfaceAnswer::Outcome::NoAnswer:
+        // The render process ended meanwhile; its end loads again.
+        if (page_->renderProcessGone())
+            return;
+        [[fallthrough]];
+    case SurfaceAnswer::Outcome::SurfaceMissing:
+        if (++incompleteLoads_ > MaxIncompleteLoads) {
+            state_ = PageState::Down;
+            emit unavailable();
+        } else {
+            loadPage();
+        }
+        return;
+    case SurfaceAnswer::Outcome::ScriptError:
+    case SurfaceAnswer::Outcome::Value:
+        break;
     }
-    if (!loaded_) {
-        loaded_ = true;
-        emit ready();
-    }
+    incompleteLoads_ = 0;
+    reloadAnnounced_ = false;
+    state_ = PageState::Ready;
+    emit ready();
+}
+
+// A call found the page without the editor's script: whatever it shows, it
+// no longer edits. Loaded again once the call is over.
+void HtmlEditor::onSurfaceMissing()
+{
+    QTimer::singleShot(0, this, &HtmlEditor::reloadAfterFault);
+}
+
+void HtmlEditor::reloadAfterFault()
+{
+    if (state_ != PageState::Ready)
+        return;
+    loadPage();
+    announceReload();
 }
 
 // The page is gone with its render process, and with it whatever changed
-// since the last read: a new page shows the last document known, and the
-// user learns of it once.
+// since the last read: a new page shows the last document known.
 void HtmlEditor::recoverFromEndedRenderProcess()
 {
     if (!page_ || !page_->renderProcessGone())
         return;
-    loaded_ = false;
-    readUnderWay_ = false;
-    restoreLastKnown_ = true;
-    noteDocumentChanged();
-    page_->loadBlankDocument();
+    incompleteLoads_ = 0;
+    loadPage();
+    announceReload();
+}
+
+// Once for each fault, however often the new page has to be loaded.
+void HtmlEditor::announceReload()
+{
+    if (reloadAnnounced_)
+        return;
+    reloadAnnounced_ = true;
     platform_.messageBox({PageReloaded, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
+}
+
+// Errors of the editor's own script are bugs: logged, as the console would.
+void HtmlEditor::noteFault(const QString& call, const SurfaceAnswer& answer)
+{
+    if (answer.outcome == SurfaceAnswer::Outcome::ScriptError)
+        qWarning("editor surface: %s failed: %s", qPrintable(callName(call)), qPrintable(answer.error));
+    else if (answer.outcome == SurfaceAnswer::Outcome::SurfaceMissing)
+        qWarning("editor surface: the page lacks the editor's script (%s)", qPrintable(callName(call)));
 }
 
 void HtmlEditor::watchSurfaceInput()
@@ -174,30 +263,42 @@ bool HtmlEditor::eventFilter(QObject* watched, QEvent* event)
 
 // Counted before the script runs, so a background read answered meanwhile
 // is not taken for the changed document.
-std::optional<QVariant> HtmlEditor::evaluate(const QString& script)
+SurfaceAnswer HtmlEditor::evaluate(const QString& call)
 {
     noteDocumentChanged();
-    return evaluateReading(script);
+    return evaluateReading(call);
 }
 
-std::optional<QVariant> HtmlEditor::evaluateReading(const QString& script)
+SurfaceAnswer HtmlEditor::evaluateReading(const QString& call)
 {
     if (!waitUntilLoaded())
-        return std::nullopt;
-    return runScriptAndWait(*page_, script);
+        return {};
+    const SurfaceAnswer answer = callSurfaceAndWait(*page_, call);
+    noteFault(call, answer);
+    if (answer.outcome == SurfaceAnswer::Outcome::SurfaceMissing)
+        onSurfaceMissing();
+    return answer;
 }
 
+// A page without the whole script is tried again here, so a call never
+// waits on a page that nothing would load.
 bool HtmlEditor::waitUntilLoaded()
 {
-    if (!loaded_) {
+    if (state_ == PageState::Ready)
+        return true;
+    if (state_ == PageState::NotStarted) {
         startEngine();
-        QEventLoop loop;
-        connect(this, &HtmlEditor::ready, &loop, &QEventLoop::quit);
-        connect(page_, &QWebEnginePage::renderProcessTerminated, &loop, &QEventLoop::quit);
-        QTimer::singleShot(LoadTimeoutMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else if (state_ == PageState::Down) {
+        incompleteLoads_ = 0;
+        loadPage();
     }
-    return loaded_;
+    PageWait wait;
+    connect(this, &HtmlEditor::ready, &wait, &PageWait::quit);
+    connect(this, &HtmlEditor::unavailable, &wait, &PageWait::quit);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, &wait, &PageWait::quit);
+    QTimer::singleShot(LoadTimeoutMs, &wait, &PageWait::quit);
+    wait.exec();
+    return state_ == PageState::Ready;
 }
 
 QString HtmlEditor::documentFromMarkup(const QVariant& markup) const
@@ -216,23 +317,36 @@ bool HtmlEditor::keepRead(quint64 changesWhenSent, const QString& html)
     return true;
 }
 
-std::optional<QString> HtmlEditor::documentHtml()
+SurfaceAnswer HtmlEditor::readDocumentMarkup()
 {
     const quint64 changes = changes_;
-    const std::optional<QVariant> markup = evaluateReading(DocumentMarkupScript);
-    if (!markup || !isMarkup(*markup))
+    SurfaceAnswer answer = evaluateReading(DocumentMarkupCall);
+    if (isMarkup(answer)) {
+        answer.value = documentFromMarkup(answer.value);
+        keepRead(changes, answer.value.toString());
+    } else if (answer.isValue()) {
+        answer = {};
+    }
+    return answer;
+}
+
+std::optional<QString> HtmlEditor::documentHtml()
+{
+    const SurfaceAnswer answer = readDocumentMarkup();
+    if (!answer.isValue())
         return std::nullopt;
-    const QString html = documentFromMarkup(*markup);
-    keepRead(changes, html);
-    return html;
+    return answer.value.toString();
 }
 
 std::optional<QString> HtmlEditor::documentHtmlFor(const QString& notDone)
 {
-    std::optional<QString> html = documentHtml();
-    if (!html)
-        platform_.messageBox({NotAnswering + notDone, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
-    return html;
+    const SurfaceAnswer answer = readDocumentMarkup();
+    if (answer.isValue())
+        return answer.value.toString();
+    const QString failure =
+        answer.outcome == SurfaceAnswer::Outcome::ScriptError ? CannotWrite.arg(answer.error) : NotAnswering;
+    platform_.messageBox({failure + notDone, QStringLiteral("提示"), rt::MsgIcon::Warning, rt::MsgButtons::Ok});
+    return std::nullopt;
 }
 
 std::optional<QString> HtmlEditor::unchangedDocumentHtml() const
@@ -244,15 +358,15 @@ std::optional<QString> HtmlEditor::unchangedDocumentHtml() const
 
 void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(const QString&)> done)
 {
-    if (readUnderWay_)
+    if (readUnderWay_ || readWaitsForPage_)
         return;
-    readUnderWay_ = true;
-    if (!loaded_) {
+    if (!isReady()) {
         // The read goes once the page is there.
+        readWaitsForPage_ = true;
         connect(
             this, &HtmlEditor::ready, this,
             [this, receiver = QPointer<QObject>(context), done = std::move(done)]() mutable {
-                readUnderWay_ = false;
+                readWaitsForPage_ = false;
                 if (receiver)
                     readDocumentHtmlLater(receiver, std::move(done));
             },
@@ -260,17 +374,22 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
         startEngine();
         return;
     }
+    readUnderWay_ = true;
     const quint64 changes = changes_;
     const QPointer<HtmlEditor> self(this);
     const QPointer<QObject> receiver(context);
-    page_->runJavaScript(DocumentMarkupScript, QWebEngineScript::ApplicationWorld,
-                          [self, receiver, changes, done = std::move(done)](const QVariant& markup) {
+    page_->runJavaScript(surfaceCallScript(DocumentMarkupCall), QWebEngineScript::ApplicationWorld,
+                          [self, receiver, changes, done = std::move(done)](const QVariant& value) {
                               if (!self)
                                   return;
                               self->readUnderWay_ = false;
-                              if (!isMarkup(markup))
+                              const SurfaceAnswer answer = surfaceAnswer(value);
+                              self->noteFault(DocumentMarkupCall, answer);
+                              if (answer.outcome == SurfaceAnswer::Outcome::SurfaceMissing)
+                                  self->onSurfaceMissing();
+                              if (!isMarkup(answer))
                                   return;
-                              const QString html = self->documentFromMarkup(markup);
+                              const QString html = self->documentFromMarkup(answer.value);
                               if (self->keepRead(changes, html) && receiver)
                                   done(html);
                           });
@@ -279,7 +398,7 @@ void HtmlEditor::readDocumentHtmlLater(QObject* context, std::function<void(cons
 void HtmlEditor::setDocumentHtml(const QString& html)
 {
     lastKnown_ = html;
-    evaluate(setDocumentScript(html, browseMode_));
+    evaluate(setDocumentCall(html, browseMode_));
 }
 
 bool HtmlEditor::browseMode() const
@@ -340,7 +459,7 @@ void HtmlEditor::tableCommand(const QString& name)
 
 bool HtmlEditor::selectionIsEditable()
 {
-    return evaluate(QStringLiteral("editorSurface.selectionIsEditable()")).value_or(QVariant()).toBool();
+    return evaluate(QStringLiteral("editorSurface.selectionIsEditable()")).value.toBool();
 }
 
 // The page acts on cut, copy and paste on its own time: wait until it has
@@ -349,7 +468,7 @@ bool HtmlEditor::selectionIsEditable()
 void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
 {
     const QVariantMap state =
-        evaluate(QStringLiteral("editorSurface.beginClipboardAction()")).value_or(QVariant()).toMap();
+        evaluate(QStringLiteral("editorSurface.beginClipboardAction()")).value.toMap();
     const bool selected = state.value(QStringLiteral("selected")).toBool();
     const bool editable = state.value(QStringLiteral("editable")).toBool();
     const bool writesClipboard = action != QWebEnginePage::Paste && selected;
@@ -360,11 +479,11 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
         return;
 
     bool clipboardChanged = false;
-    QEventLoop clipboardLoop;
+    PageWait clipboardWait;
     const QMetaObject::Connection watch =
-        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &clipboardLoop, [&] {
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &clipboardWait, [&] {
             clipboardChanged = true;
-            clipboardLoop.quit();
+            clipboardWait.quit();
         });
     noteDocumentChanged();
     page_->triggerAction(action);
@@ -373,14 +492,14 @@ void HtmlEditor::clipboardAction(QWebEnginePage::WebAction action)
     elapsed.start();
     // The change is counted already: asking whether the page has seen the event changes nothing.
     for (;;) {
-        const std::optional<QVariant> seen = evaluateReading(QStringLiteral("editorSurface.clipboardEventSeen()"));
-        if (!seen || seen->toBool() || elapsed.elapsed() >= ClipboardTimeoutMs)
+        const SurfaceAnswer seen = evaluateReading(QStringLiteral("editorSurface.clipboardEventSeen()"));
+        if (!seen.isValue() || seen.value.toBool() || elapsed.elapsed() >= ClipboardTimeoutMs)
             break;
     }
     if (writesClipboard && !clipboardChanged) {
-        QTimer::singleShot(std::max<qint64>(0, ClipboardTimeoutMs - elapsed.elapsed()), &clipboardLoop,
-                           &QEventLoop::quit);
-        clipboardLoop.exec(QEventLoop::ExcludeUserInputEvents);
+        QTimer::singleShot(std::max<qint64>(0, ClipboardTimeoutMs - elapsed.elapsed()), &clipboardWait,
+                           &PageWait::quit);
+        clipboardWait.exec();
     }
     disconnect(watch);
 }
@@ -391,8 +510,7 @@ void HtmlEditor::findText()
         const QVariantMap box = evaluate(QStringLiteral("editorSurface.find(%1, %2, %3)")
                                              .arg(jsStringLiteral(query.text), boolLiteral(query.matchCase),
                                                   boolLiteral(query.backwards)))
-                                    .value_or(QVariant())
-                                    .toMap();
+                                    .value.toMap();
         if (box.isEmpty())
             return std::nullopt;
         // The page measures in CSS pixels, which the zoom factor scales.
@@ -405,7 +523,7 @@ void HtmlEditor::insertHyperlink()
 {
     if (!selectionIsEditable())
         return;
-    QString current = evaluate(QStringLiteral("editorSurface.currentLink()")).value_or(QVariant()).toString();
+    QString current = evaluate(QStringLiteral("editorSurface.currentLink()")).value.toString();
     if (current.isEmpty())
         current = NewLinkAddress;
     const std::optional<QString> url = platform_.hyperlinkDialog(current);

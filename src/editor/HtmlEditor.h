@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/HtmlEditorScriptCall.h"
 #include "runtime/web/WebEngineSide.h"
 
 #include <QVariant>
@@ -29,6 +30,10 @@ class HtmlEditorPage;
 // The engine side (page, blank document) is built by startEngine(), or by
 // the first call that needs it, which then waits for it: the widget can
 // exist long before the engine is worth its start-up time.
+//
+// A page whose render process ended, or that lacks the editor's script, is
+// loaded anew with the last document known; calls wait until the new page
+// holds the whole script and that document, and the user is told once.
 class HtmlEditor : public QWebEngineView, public rt::LazyWebEngine {
     Q_OBJECT
 public:
@@ -37,8 +42,9 @@ public:
 
     void startEngine() override;
     bool engineStarted() const override { return page_ != nullptr; }
-    // The blank document has loaded: calls are answered without waiting for the engine.
-    bool isReady() const { return loaded_; }
+    // The page is loaded with the editor's whole script and its document:
+    // calls are answered without waiting for the engine.
+    bool isReady() const { return state_ == PageState::Ready; }
 
     // Runs a DHTMLEDITCMDID command (see DhtmlEditCommand) on the selection
     // or caret. The option is accepted and ignored; unknown ids do nothing.
@@ -50,8 +56,8 @@ public:
     // Nothing when the page did not answer.
     std::optional<QString> documentHtml();
     // The same for a command that needs the document: when the page did not
-    // answer, tells the user that the editor did not answer and what was
-    // therefore not done (`notDone`, a sentence), and gives nothing.
+    // answer, or could not write the document out, tells the user which and
+    // what was therefore not done (`notDone`, a sentence), and gives nothing.
     std::optional<QString> documentHtmlFor(const QString& notDone);
     // The document as last read, when nothing has changed it since; the page
     // reports typing and every call that can change it counts as a change.
@@ -70,19 +76,31 @@ public:
 signals:
     void mouseMoved();
     void rightButtonPressed();
-    // The blank document has loaded.
+    // The page became ready (see isReady()).
     void ready();
+    // Loads kept giving a page without the whole script: the editor stays
+    // without a page until the next call tries again.
+    void unavailable();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs a script that may change the document; nothing when the page did not answer.
-    std::optional<QVariant> evaluate(const QString& script);
-    std::optional<QVariant> evaluateReading(const QString& script);
+    enum class PageState { NotStarted, Loading, Ready, Down };
+
+    // Runs a call on the editor's script object that may change the document.
+    SurfaceAnswer evaluate(const QString& call);
+    SurfaceAnswer evaluateReading(const QString& call);
+    SurfaceAnswer readDocumentMarkup();
     bool waitUntilLoaded();
-    void onPageLoaded();
+    void loadPage();
+    void onPageLoaded(bool ok);
+    void onPageRestored(quint64 load, const SurfaceAnswer& answer);
+    void onSurfaceMissing();
+    void reloadAfterFault();
     void recoverFromEndedRenderProcess();
+    void announceReload();
+    void noteFault(const QString& call, const SurfaceAnswer& answer);
     void noteDocumentChanged() { ++changes_; }
     QString documentFromMarkup(const QVariant& markup) const;
     // Keeps a read unless the document changed after it was asked for; says whether it did.
@@ -100,7 +118,13 @@ private:
     rt::Platform& platform_;
     rt::SharedWebProfile& profile_;
     HtmlEditorPage* page_ = nullptr;
-    bool loaded_ = false;
+    PageState state_ = PageState::NotStarted;
+    // Counts loads, so that the answer for a page since replaced is not taken.
+    quint64 loads_ = 0;
+    // Loads in a row that gave a page without the whole script.
+    int incompleteLoads_ = 0;
+    // The user has been told of the current reload.
+    bool reloadAnnounced_ = false;
     bool browseMode_ = false;
 
     // Changes counted so far, and how many the last kept read had seen; the
@@ -109,10 +133,9 @@ private:
     quint64 changesRead_ = 0;
     QString lastRead_;
     bool readUnderWay_ = false;
-    // The document as last read or written: what a new page starts with
-    // when the render process has ended.
+    bool readWaitsForPage_ = false;
+    // The document as last read or written: what every new page starts with.
     QString lastKnown_;
-    bool restoreLastKnown_ = false;
 };
 
 }  // namespace editor

@@ -49,11 +49,10 @@ QString chineseFontFamily()
 }  // namespace
 
 HtmlEditorPage::HtmlEditorPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent)
+    : QWebEnginePage(profile, parent), surfaceScript_(surfaceScript())
 {
-    initSurfaceResources();
     applySettings();
-    injectSurfaceScript();
+    scripts().insert(surfaceScript_);
     openChannel();
     connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
         renderProcessGone_ = true;
@@ -96,8 +95,9 @@ void HtmlEditorPage::applySettings()
     setBackgroundColor(Qt::white);
 }
 
-void HtmlEditorPage::injectSurfaceScript()
+QWebEngineScript HtmlEditorPage::surfaceScript()
 {
+    initSurfaceResources();
     QString source;
     for (const char* path : SurfaceScriptFiles) {
         QFile file{QString::fromLatin1(path)};
@@ -106,13 +106,20 @@ void HtmlEditorPage::injectSurfaceScript()
         source += QString::fromUtf8(file.readAll());
         source += QLatin1Char('\n');
     }
+    source += QStringLiteral("editorSurface.%1 = true;\n").arg(QLatin1String(SurfaceCompleteFlag));
     QWebEngineScript script;
     script.setName(QStringLiteral("editorSurface"));
     script.setSourceCode(source);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(false);
-    scripts().insert(script);
+    return script;
+}
+
+void HtmlEditorPage::renewSurfaceScript()
+{
+    scripts().remove(surfaceScript_);
+    scripts().insert(surfaceScript_);
 }
 
 void HtmlEditorPage::loadBlankDocument()

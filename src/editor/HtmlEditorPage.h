@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 namespace editor {
+
+// The property of `editorSurface` that the last line of the editor's script
+// sets: the object is whole only when every part of the script ran.
+inline constexpr char SurfaceCompleteFlag[] = "complete";
 
 // The page behind the editing surface: the document's own scripts are off,
 // the editor's script lives in a world of its own, and the page never
@@ -34,6 +39,9 @@ public:
     // Loads the empty editable document; relative addresses in entries
     // resolve against the program's folder.
     void loadBlankDocument();
+    // Hands the editor's script to the render process again, for the
+    // documents loaded from now on.
+    void renewSurfaceScript();
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -42,13 +50,14 @@ protected:
 
 private:
     void applySettings();
-    void injectSurfaceScript();
+    static QWebEngineScript surfaceScript();
     void openChannel();
 
     bool blankDocumentRequested_ = false;
     bool working_ = false;
     bool renderProcessGone_ = false;
     bool stalled_ = false;
+    QWebEngineScript surfaceScript_;
 };
 
 // What the editor's script may call in the program: reports, nothing else.

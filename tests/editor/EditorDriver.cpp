@@ -64,6 +64,24 @@ void placeCaretIn(HtmlEditor& editor, const QString& text, int offset)
                           .arg(offset));
 }
 
+void clickIntoText(HtmlEditor& editor, const QString& text)
+{
+    const QVariantList at =
+        runScript(editor, QStringLiteral("(() => { const hit = %1(%2);"
+                                         "const range = document.createRange();"
+                                         "range.setStart(hit.node, hit.at); range.setEnd(hit.node, hit.at + 1);"
+                                         "const box = range.getBoundingClientRect();"
+                                         "return [box.left + 1, box.top + box.height / 2]; })()")
+                              .arg(QLatin1String(FindTextNode), jsStringLiteral(text)))
+            .toList();
+    ASSERT_EQ(at.size(), 2);
+    QWidget* surface = editor.focusProxy();
+    ASSERT_NE(surface, nullptr);
+    // The page measures in CSS pixels, which the zoom factor scales.
+    const QPoint point(qRound(at[0].toDouble() * editor.zoomFactor()), qRound(at[1].toDouble() * editor.zoomFactor()));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, point);
+}
+
 QString selectedText(HtmlEditor& editor)
 {
     return runScript(editor, QStringLiteral("document.getSelection().toString()")).toString();

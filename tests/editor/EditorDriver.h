@@ -18,6 +18,8 @@ void selectText(HtmlEditor& editor, const QString& text);
 // Puts the caret into the first text node holding `text`, `offset` characters in.
 void placeCaretIn(HtmlEditor& editor, const QString& text, int offset = 0);
 QString selectedText(HtmlEditor& editor);
+// A left click on the first character of the first text node holding `text`.
+void clickIntoText(HtmlEditor& editor, const QString& text);
 // Sends real key presses to the surface widget and waits for the page to take them.
 void typeKeys(HtmlEditor& editor, const QString& keys);
 // Waits until `script` gives true or about ten seconds have passed.
