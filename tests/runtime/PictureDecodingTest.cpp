@@ -306,13 +306,9 @@ protected:
         fixtures::Png16Picture png;
         png.size = size;
         png.color = color;
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(color);
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPEG", 90);
-        return {{"gif", fixtures::plainGif(size, {color})}, {"png", fixtures::png16Bytes(png)}, {"jpeg", jpeg}};
+        return {{"gif", fixtures::plainGif(size, {color})},
+                {"png", fixtures::png16Bytes(png)},
+                {"jpeg", fixtures::plainJpeg(size, color, 90)}};
     }
 
 private:

@@ -45,17 +45,6 @@ void PrintTo(const BigPicture& picture, std::ostream* out)
     *out << picture.name;
 }
 
-QByteArray jpegOf(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(PictureColor);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 10);
-    return jpeg;
-}
-
 QByteArray png16Of(QSize size)
 {
     fixtures::Png16Picture picture;
@@ -68,7 +57,7 @@ QByteArray png16Of(QSize size)
 const QList<BigPicture>& bigPictures()
 {
     static const QList<BigPicture> pictures{
-        {"Jpeg7200x4800", {7200, 4800}, [] { return jpegOf({7200, 4800}); }},
+        {"Jpeg7200x4800", {7200, 4800}, [] { return fixtures::plainJpeg({7200, 4800}, PictureColor, 10); }},
         {"Gif6000x6000", {6000, 6000}, [] { return fixtures::plainGif({6000, 6000}, {PictureColor}); }},
         {"Gif8000x6000TwoFrames",
          {8000, 6000},

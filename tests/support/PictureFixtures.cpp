@@ -1,5 +1,8 @@
 #include "PictureFixtures.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <png.h>
 
 #include <stdexcept>
@@ -258,6 +261,17 @@ QByteArray png16Bytes(const Png16Picture& picture)
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;
+}
+
+QByteArray plainJpeg(QSize size, const QColor& color, int quality)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return jpeg;
 }
 
 }  // namespace fixtures

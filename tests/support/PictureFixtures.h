@@ -49,4 +49,7 @@ struct Png16Picture {
 
 QByteArray png16Bytes(const Png16Picture& picture);
 
+// A JPEG of one colour at the given quality (0 to 100).
+QByteArray plainJpeg(QSize size, const QColor& color, int quality);
+
 }  // namespace fixtures
