@@ -53,7 +53,7 @@ QByteArray png16Of(QSize size)
     return fixtures::png16Bytes(picture);
 }
 
-// The pictures of issue 22, each made once for the whole run.
+// Big pictures of every kind the program reads, each made once for the whole run.
 const QList<BigPicture>& bigPictures()
 {
     static const QList<BigPicture> pictures{
@@ -207,7 +207,7 @@ TEST_P(BigPictures, TheMoodBoxShowsItFittedIntoTheBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OfIssue22, BigPictures, ::testing::ValuesIn(bigPictures()),
+INSTANTIATE_TEST_SUITE_P(OfEveryKind, BigPictures, ::testing::ValuesIn(bigPictures()),
                          [](const ::testing::TestParamInfo<BigPicture>& info) { return info.param.name; });
 
 // A 9000 × 9000 GIF: red in its top left 2000 × 2000 pixels, green in the
